@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Sysutils.h"
+#include "base/Sysutils.h"
 
 #include <limits>
 
