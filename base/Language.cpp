@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "base/Language.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <mutex>
+
+namespace ledcube {
+
+namespace {
+
+struct Chosen {
+    std::mutex lock;
+    Language language = Language::English;
+    Translator translator;
+};
+
+Chosen& Current() {
+    static Chosen chosen;
+    return chosen;
+}
+
+bool NamesFrench(std::string_view locale) {
+    return locale.substr(0, 2) == "fr" && (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' ||
+                                           locale[2] == '@');
+}
+
+}  // namespace
+
+Language MessageLanguage(const std::function<const char*(const char*)>& variable) {
+    const auto value = [&](const char* name) {
+        const char* text = variable(name);
+        return std::string_view(text == nullptr ? "" : text);
+    };
+    std::string_view locale = value("LC_ALL");
+    if (locale.empty()) locale = value("LC_MESSAGES");
+    if (locale.empty()) locale = value("LANG");
+    if (locale.empty() || locale == "C" || locale.starts_with("C.") || locale == "POSIX")
+        return Language::English;
+    // LANGUAGE lists languages by preference; the first we speak wins.
+    std::string_view list = value("LANGUAGE");
+    while (!list.empty()) {
+        const std::size_t colon = list.find(':');
+        const std::string_view entry = list.substr(0, colon);
+        if (NamesFrench(entry)) return Language::French;
+        if (entry.substr(0, 2) == "en" || entry == "C") return Language::English;
+        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+    }
+    return NamesFrench(locale) ? Language::French : Language::English;
+}
+
+void UseLanguage(Language language, Translator translator) {
+    Chosen& chosen = Current();
+    const std::lock_guard guard(chosen.lock);
+    chosen.language = language;
+    chosen.translator = std::move(translator);
+}
+
+Language CurrentLanguage() {
+    Chosen& chosen = Current();
+    const std::lock_guard guard(chosen.lock);
+    return chosen.language;
+}
+
+Text Text::Arg(std::string_view value) const {
+    // The lowest marker %1 … %9 left in the text.
+    int lowest = 10;
+    for (std::size_t i = 0; i + 1 < text_.size(); ++i)
+        if (text_[i] == '%' && text_[i + 1] >= '1' && text_[i + 1] <= '9')
+            lowest = std::min(lowest, text_[i + 1] - '0');
+    if (lowest == 10) return *this;
+    const std::string marker = {'%', static_cast<char>('0' + lowest)};
+    std::string filled;
+    std::size_t from = 0;
+    for (std::size_t at = text_.find(marker); at != std::string::npos; at = text_.find(marker, from)) {
+        filled.append(text_, from, at - from).append(value);
+        from = at + marker.size();
+    }
+    filled.append(text_, from);
+    return Text(std::move(filled));
+}
+
+Text Tr(const char* context, const char* text) {
+    Translator translator;
+    {
+        Chosen& chosen = Current();
+        const std::lock_guard guard(chosen.lock);
+        translator = chosen.translator;
+    }
+    if (translator) {
+        std::string translated = translator(context, text);
+        if (!translated.empty()) return Text(std::move(translated));
+    }
+    return Text(text);
+}
+
+Text Plural(long long count, const Text& one, const Text& many) {
+    const bool singular = CurrentLanguage() == Language::French ? count == 0 || count == 1 || count == -1
+                                                                : count == 1;
+    return singular ? one : many;
+}
+
+std::string GroupThousands(long long value, char separator) {
+    const std::string digits =
+        value == LLONG_MIN ? std::to_string(value).substr(1) : std::to_string(value < 0 ? -value : value);
+    std::string text = value < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += separator;
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string Number(long long value) {
+    return GroupThousands(value, CurrentLanguage() == Language::French ? ' ' : ',');
+}
+
+std::string Decimal(double value, int digits) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", digits, value);
+    return WithDecimalMark(text);
+}
+
+std::string WithDecimalMark(std::string number) {
+    if (CurrentLanguage() == Language::French) std::replace(number.begin(), number.end(), '.', ',');
+    return number;
+}
+
+}  // namespace ledcube
