@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QSerialPort>
+#include <QTest>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <random>
+
+#include "TempHome.h"
+#include "TestSupport.h"
+#include "chip/CubeSimulator.h"
+#include "chip/ShowDecoder.h"
+#include "chip/SimulatedBoard.h"
+#include "compact/LiveBuild.h"
+#include "pipeline/BuildPipeline.h"
+#include "player/FlashDialog.h"
+#include "player/PlayerWindow.h"
+
+namespace ledcube::player {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFrames = 60;
+
+// Frame k of the Aucun sequence: the bits of k + 1 on cells 1 to 6, and one more cell.
+CellState AucunFrame(int k) {
+    CellState cells;
+    for (int bit = 0; bit < 6; ++bit) cells.Set(1 + bit, ((k + 1) >> bit) & 1);
+    cells.Set(27 - k % 20, true);
+    return cells;
+}
+
+int AucunMs(int k) {
+    return 150 + 30 * (k % 3);
+}
+
+const CellState kBp1First = test::CellsOn({25, 26});
+const CellState kBp1Second = test::CellsOn({24});
+
+std::string LiveShow() {
+    std::string text = ProgramHeader() + SwitchBlockOpen(SwitchCombination::BP1) +
+                       FrameBlock(150, kBp1First) + FrameBlock(150, kBp1Second) +
+                       SwitchBlockClose() + SwitchBlockOpen(SwitchCombination::Aucun);
+    for (int k = 0; k < kFrames; ++k) text += FrameBlock(AucunMs(k), AucunFrame(k));
+    return text + SwitchBlockClose() + ProgramClose();
+}
+
+bool Lit(const CellState& cells) {
+    for (int n = 1; n <= kCellCount; ++n)
+        if (cells.Get(n)) return true;
+    return false;
+}
+
+// The frames a trace shows with any LED lit, the same cells in a row as one.
+std::vector<chip::ShownFrame> LitFrames(const chip::PortTrace& trace) {
+    std::vector<chip::ShownFrame> shown;
+    for (const chip::ShownFrame& frame : chip::DecodeShow(trace)) {
+        if (!Lit(frame.cells)) continue;
+        if (!shown.empty() && shown.back().cells == frame.cells)
+            shown.back().durationMs = frame.startMs + frame.durationMs - shown.back().startMs;
+        else
+            shown.push_back(frame);
+    }
+    return shown;
+}
+
+// How long each frame of the Aucun sequence lasts on the player's chip (the Uno's build).
+std::map<std::string, double> ChipDurations() {
+    pipeline::BuildPlan plan;
+    plan.chip = chip::kUno;
+    const std::string text = LiveShow();
+    const pipeline::BuiltProgram built =
+        pipeline::BuildProgram({text, program::ReadProgram(text), "show.c"}, plan);
+    chip::CubeChip cube(built.firmware.hex, chip::kUno);
+    cube.HoldButtons(SwitchCombination::Aucun);
+    const double ms = 2 * kFrames * 210.0;
+    chip::PortTrace trace{chip::kUno.clockHz, 0, {}};
+    trace.writes = cube.Run(static_cast<std::uint64_t>(ms * chip::kUno.clockHz / 1000));
+    trace.endCycle = cube.Cycle();
+    std::map<std::string, double> durations;
+    const std::vector<chip::ShownFrame> frames = LitFrames(trace);
+    for (std::size_t i = 1; i + 1 < frames.size(); ++i)
+        durations[chip::CellsText(frames[i].cells)] = frames[i].durationMs;
+    return durations;
+}
+
+double Seconds() {
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Waits (in real time: the board is) until `done`, at most `seconds`.
+bool WaitFor(const std::function<bool()>& done, double seconds) {
+    return QTest::qWaitFor(done, static_cast<int>(seconds * 1000));
+}
+
+TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPlayThePlayer) {
+    const test::TempHome home;
+    const chip::ScratchFolder folder;
+    chip::SimulatedBoard board(chip::kUno, chip::BootloaderOf(chip::kUno, folder.Path()),
+                               folder.Path() / "ttyACM0");
+    const QString port = QString::fromStdString(board.Port());
+    const fs::path file = folder.Path() / "show.c";
+    std::ofstream(file, std::ios::binary) << LiveShow();
+
+    PlayerWindow window(Seconds);
+    window.ChooseChip(QStringLiteral("uno"));
+    window.OpenFile(QString::fromStdString(file.string()));
+    ASSERT_TRUE(WaitFor([&] { return window.WhereText().contains(QStringLiteral("program")); }, 20))
+        << window.ProblemText().toStdString();
+
+    // Live at first: no port known, so the live program is put on the board first.
+    window.SetLive(true);
+    FlashDialog* dialog = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (dialog = window.findChild<FlashDialog*>()) != nullptr; }, 5));
+    ASSERT_TRUE(dialog->LiveProgramChosen());
+    dialog->SetPort(port);
+    dialog->Flash();
+    ASSERT_TRUE(WaitFor([&] { return !dialog->Busy(); }, 120)) << dialog->StatusText().toStdString();
+    ASSERT_TRUE(dialog->StatusText().startsWith(QStringLiteral("flashed ")))
+        << dialog->StatusText().toStdString() << dialog->Log().toStdString();
+    dialog->close();
+    const QString live = QStringLiteral("live on the Arduino Uno (ATmega328P) on ") + port;
+    ASSERT_TRUE(WaitFor([&] { return window.LiveText() == live; }, 15))
+        << window.LiveText().toStdString();
+
+    // The board's pins show the player's frames, in order, each as long as on the player's chip.
+    board.StartRecording();
+    QTest::qWait(kFrames * 180 + 500);
+    const std::vector<chip::ShownFrame> shown = LitFrames(board.Recording());
+    std::map<std::string, int> index;
+    for (int k = 0; k < kFrames; ++k) index[chip::CellsText(AucunFrame(k))] = k;
+    const std::map<std::string, double> durations = ChipDurations();
+    ASSERT_GE(shown.size(), static_cast<std::size_t>(kFrames - 2));
+    int worst = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const std::string cells = chip::CellsText(shown[i].cells);
+        ASSERT_EQ(index.count(cells), 1u) << "frame " << i << " was never sent: " << cells;
+        if (i > 0) {
+            EXPECT_EQ(index[cells], (index[chip::CellsText(shown[i - 1].cells)] + 1) % kFrames)
+                << i;
+        }
+        if (i == 0 || i + 1 == shown.size()) continue;  // cut by the recording
+        const double expected = durations.at(cells);
+        EXPECT_NEAR(shown[i].durationMs, expected, 0.02 * expected) << "frame " << index[cells];
+        std::cout << shown[i].durationMs - expected << " ";
+        worst = std::max(worst, static_cast<int>(std::abs(shown[i].durationMs - expected) * 1000));
+    }
+    std::cout << "[ live     ] worst difference of a frame's duration: " << worst << " µs\n";
+
+    // BP1 held on the cube plays the BP1 sequence in the player, its button shown held.
+    board.PressButtons(SwitchCombination::BP1);
+    ASSERT_TRUE(WaitFor([&] { return window.ButtonShownHeld(0); }, 5));
+    EXPECT_TRUE(WaitFor([&] { return window.ShowingText().startsWith(QStringLiteral("BP1")); }, 5))
+        << window.ShowingText().toStdString();
+    board.StartRecording();
+    QTest::qWait(700);
+    bool bp1Shown = false;
+    for (const chip::ShownFrame& frame : LitFrames(board.Recording())) {
+        EXPECT_TRUE(frame.cells == kBp1First || frame.cells == kBp1Second)
+            << chip::CellsText(frame.cells);
+        bp1Shown = bp1Shown || frame.cells == kBp1Second;
+    }
+    EXPECT_TRUE(bp1Shown);
+    board.PressButtons(SwitchCombination::Aucun);
+    ASSERT_TRUE(WaitFor([&] { return !window.ButtonShownHeld(0); }, 5));
+
+    // Pulled: one line, the player plays on; plugged in again, it is live again.
+    board.Unplug();
+    ASSERT_TRUE(WaitFor([&] { return window.LiveText().contains(QStringLiteral(" is gone ")); }, 5))
+        << window.LiveText().toStdString();
+    const QString time = window.TimeText();
+    EXPECT_TRUE(WaitFor([&] { return window.TimeText() != time; }, 2));
+    board.PlugIn();
+    ASSERT_TRUE(WaitFor([&] { return window.LiveText() == live; }, 15))
+        << window.LiveText().toStdString();
+    board.StartRecording();
+    QTest::qWait(600);
+    EXPECT_FALSE(LitFrames(board.Recording()).empty());
+
+    // Bytes flipped and dropped on the line never show a frame that was not sent.
+    window.SetLive(false);
+    ASSERT_TRUE(WaitFor([&] { return window.LiveText().isEmpty(); }, 5));
+    QSerialPort line;
+    line.setPortName(port);
+    line.setBaudRate(115200);
+    ASSERT_TRUE(line.open(QIODevice::ReadWrite)) << line.errorString().toStdString();
+    QTest::qWait(1500);  // the reset of the port's opening, the bootloader, the program
+    board.StartRecording();
+    std::mt19937 random(5);
+    std::vector<std::string> sent;
+    for (int round = 0; round < 30; ++round) {
+        CellState cells;
+        for (int n = 1; n <= kCellCount; ++n) cells.Set(n, random() % 2 == 0);
+        cells.Set(1 + static_cast<int>(random() % 27), true);
+        std::vector<std::uint8_t> frame = compact::LiveFrame(cells);
+        switch (round % 3) {
+            case 0:
+                sent.push_back(chip::CellsText(cells));
+                break;
+            case 1:
+                frame[1 + random() % 5] ^= static_cast<std::uint8_t>(1u << (random() % 7));
+                break;
+            default:
+                frame.erase(frame.begin() + 1 + static_cast<long>(random() % 5));
+        }
+        line.write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
+        line.waitForBytesWritten(100);
+        QTest::qWait(40);
+    }
+    QTest::qWait(100);
+    std::vector<std::string> seen;
+    for (const chip::ShownFrame& frame : LitFrames(board.Recording()))
+        seen.push_back(chip::CellsText(frame.cells));
+    EXPECT_EQ(seen, sent);
+}
+
+}  // namespace
+}  // namespace ledcube::player
