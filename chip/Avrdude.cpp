@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 
 #include "base/Language.h"
@@ -40,6 +41,29 @@ std::string ChipOnly(const Chip& chip) {
     if (open != std::string::npos && name.back() == ')')
         return name.substr(open + 1, name.size() - open - 2);
     return name;
+}
+
+std::string NothingAnswers(const Chip& chip, const std::string& where) {
+    return chip.baud != 0 ? Tr("Flashing",
+                               "nothing answers on %1: check that the board is plugged in, that "
+                               "this is its port and that the board chosen is yours (its "
+                               "bootloader talks at %2 baud)")
+                                .Arg(where)
+                                .Arg(Number(chip.baud))
+                          : Tr("Flashing",
+                               "nothing answers on %1: check that the programmer is plugged in "
+                               "and wired to the chip, and that the chip has power")
+                                .Arg(where);
+}
+
+// The signs in avrdude's log that the board or programmer answered: the
+// marks of its bars, and the line saying the device is ready.
+int AnswersIn(std::string_view log) {
+    int answers = static_cast<int>(std::count(log.begin(), log.end(), '#'));
+    for (std::size_t at = log.find("initialized"); at != std::string_view::npos;
+         at = log.find("initialized", at + 1))
+        ++answers;
+    return answers;
 }
 
 }  // namespace
@@ -167,17 +191,7 @@ FlashOutcome ReadAvrdudeLog(std::string_view log, int exitCode, const Chip& chip
                     .Arg(at)};
     }
     if (Says(lower, "not responding") || Says(lower, "not in sync") || Says(lower, "timeout"))
-        return {false, chip.baud != 0
-                           ? Tr("Flashing",
-                                "nothing answers on %1: check that the board is plugged in, "
-                                "that this is its port and that the board chosen is yours "
-                                "(its bootloader talks at %2 baud)")
-                                 .Arg(where)
-                                 .Arg(Number(chip.baud))
-                           : Tr("Flashing",
-                                "nothing answers on %1: check that the programmer is plugged "
-                                "in and wired to the chip, and that the chip has power")
-                                 .Arg(where)};
+        return {false, NothingAnswers(chip, where)};
     return {false,
             Tr("Flashing",
                "avrdude did not flash the chip (exit status %1); its log says what went wrong")
@@ -194,15 +208,17 @@ std::string FlashTarget(const Chip& chip, const std::optional<std::string>& prog
     return *programmer;
 }
 
-bool StallWatch::Stalled(std::string_view log, long long nowMs) {
-    // Before the bars the board is being reached: avrdude gives up on its own.
-    if (log.find("Writing |") == std::string_view::npos) return false;
-    const int progress = ProgressIn(log).percent;
-    if (progress != progress_) {
-        progress_ = progress;
+FlashStop FlashWatch::Check(std::string_view log, long long nowMs, bool portThere) {
+    // A port that was never there is avrdude's to report ("cannot open port").
+    if (portThere) portSeen_ = true;
+    if (portSeen_ && !portThere) return FlashStop::PortGone;
+    const int answers = AnswersIn(log);
+    if (answers != answers_) {
+        answers_ = answers;
         since_ = nowMs;
     }
-    return nowMs - since_ >= stallMs_;
+    if (answers_ == 0) return nowMs - since_ >= firstAnswerMs_ ? FlashStop::NoAnswer : FlashStop::None;
+    return nowMs - since_ >= stallMs_ ? FlashStop::Stalled : FlashStop::None;
 }
 
 bool SerialProgrammer(const Chip& chip, const std::optional<std::string>& programmer) {
@@ -212,22 +228,51 @@ bool SerialProgrammer(const Chip& chip, const std::optional<std::string>& progra
     return false;
 }
 
-std::string StalledSentence(std::string_view log, int totalBytes, bool serialPort,
-                            const std::string& where) {
+std::optional<std::string> WatchedPort(const Chip& chip,
+                                       const std::optional<std::string>& programmer,
+                                       const std::optional<std::string>& port) {
+    if (!SerialProgrammer(chip, programmer)) return std::nullopt;
+    if (port) return port;
+    // The board's bootloader on the board's usual port.
+    if (!programmer && chip.baud != 0) return std::string(chip.port);
+    return std::nullopt;
+}
+
+bool PortThere(const std::optional<std::string>& port) {
+    std::error_code error;
+    return !port || std::filesystem::exists(*port, error);
+}
+
+std::string StoppedSentence(FlashStop why, std::string_view log, int totalBytes,
+                            const Chip& chip, bool serialPort, const std::string& where) {
     const FlashProgress progress = ProgressIn(log);
+    const bool writing = log.find("Writing |") != std::string_view::npos;
+    if (why == FlashStop::NoAnswer) return NothingAnswers(chip, where);
+    if (why == FlashStop::PortGone && !writing)
+        return Tr("Flashing",
+                  "the board on %1 went away before it answered: check the cable and flash again")
+            .Arg(where);
+    const bool gone = why == FlashStop::PortGone;
     const int written =
         progress.verifying ? totalBytes : totalBytes * std::min(progress.percent, 50) / 50;
     if (progress.verifying)
-        return (serialPort ? Tr("Flashing",
-                                "the board stopped answering on %1 while the %2 bytes written were "
-                                "verified: check the cable and flash again")
-                           : Tr("Flashing",
-                                "the programmer (%1) stopped answering while the %2 bytes written "
-                                "were verified: check its cable and the chip's power, and flash "
-                                "again"))
+        return (gone ? Tr("Flashing",
+                          "the board on %1 went away while the %2 bytes written were verified: "
+                          "check the cable and flash again")
+                : serialPort
+                    ? Tr("Flashing",
+                         "the board stopped answering on %1 while the %2 bytes written were "
+                         "verified: check the cable and flash again")
+                    : Tr("Flashing",
+                         "the programmer (%1) stopped answering while the %2 bytes written "
+                         "were verified: check its cable and the chip's power, and flash "
+                         "again"))
             .Arg(where)
             .Arg(Number(totalBytes));
-    return (serialPort
+    return (gone ? Tr("Flashing",
+                      "the board on %1 went away after %2 of %3 bytes: check the cable and "
+                      "flash again")
+            : serialPort
                 ? Tr("Flashing",
                      "the board stopped answering on %1 after %2 of %3 bytes: check the cable "
                      "and flash again")

@@ -62,29 +62,65 @@ std::string FlashTarget(const Chip& chip, const std::optional<std::string>& prog
 // it retries and says so, for ever when the port has gone.)
 inline constexpr int kStallMs = 8000;
 
-// Watches avrdude's output for a stall, on a clock of the caller's.
-class StallWatch {
+// A run in which the board or programmer has not answered at all after this
+// long is stopped. A bootloader answers its sync within about a second, an
+// in-system programmer its first command within two even at its slowest
+// clock; avrdude itself would retry for minutes.
+inline constexpr int kFirstAnswerMs = 6000;
+
+// Why a flash was stopped before avrdude ended by itself.
+enum class FlashStop {
+    None,
+    NoAnswer,  // nothing ever answered within kFirstAnswerMs
+    Stalled,   // it answered, then went silent for the stall time
+    PortGone,  // the port's device went away (a board pulled, a pseudo-terminal closed)
+};
+
+// Watches an avrdude run, on a clock of the caller's, for a reason to stop
+// it: its port gone, or no sign of an answer from the board for too long
+// (the first within kFirstAnswerMs of the start, each next one within the
+// stall time). Signs of an answer are the marks of its bars and the line
+// that says the device is ready.
+class FlashWatch {
   public:
-    explicit StallWatch(int stallMs = kStallMs) : stallMs_(stallMs) {}
-    // The log so far at time `nowMs`; true when the run has stalled.
-    bool Stalled(std::string_view log, long long nowMs);
+    // `portThere`: whether the port's device was there when avrdude started.
+    explicit FlashWatch(bool portThere = false, int stallMs = kStallMs,
+                        int firstAnswerMs = kFirstAnswerMs)
+        : stallMs_(stallMs), firstAnswerMs_(firstAnswerMs), portSeen_(portThere) {}
+    // The log so far at time `nowMs` (from the start of the run), and whether
+    // the port's device is there now.
+    FlashStop Check(std::string_view log, long long nowMs, bool portThere);
 
   private:
     int stallMs_;
-    int progress_ = -1;  // marks of the bars seen, writing then verifying
+    int firstAnswerMs_;
+    int answers_ = 0;  // signs of an answer seen
     long long since_ = 0;
+    bool portSeen_ = false;
 };
 
 // Whether the flash goes over a serial port: the board's bootloader, or a
 // programmer that talks over one.
 bool SerialProgrammer(const Chip& chip, const std::optional<std::string>& programmer);
 
-// What a run stopped for its silence says, with how far the writing got
-// (`totalBytes` the HEX's): "the board stopped answering on /dev/ttyACM0
-// after 1,024 of 1,898 bytes: check the cable and flash again". A board is
-// talked to over a serial port, else through the USB programmer `where`.
-std::string StalledSentence(std::string_view log, int totalBytes, bool serialPort,
-                            const std::string& where);
+// The device a flash talks through that can go away while it runs: the
+// serial port avrdude opens, none for a USB programmer.
+std::optional<std::string> WatchedPort(const Chip& chip,
+                                       const std::optional<std::string>& programmer,
+                                       const std::optional<std::string>& port);
+
+// Whether a port's device is there (a link to a pseudo-terminal that went
+// away is not); a run without a watched port always has it.
+bool PortThere(const std::optional<std::string>& port);
+
+// What a stopped run says, with how far the writing got (`totalBytes` the
+// HEX's), in one sentence with the remedy: "the board on /dev/ttyACM0 went
+// away before it answered: check the cable and flash again", "the board
+// stopped answering on /dev/ttyACM0 after 1,024 of 1,898 bytes: check the
+// cable and flash again", "nothing answers on …". A board is talked to over
+// a serial port, else through the USB programmer `where`.
+std::string StoppedSentence(FlashStop why, std::string_view log, int totalBytes,
+                            const Chip& chip, bool serialPort, const std::string& where);
 
 // The bytes of data an Intel HEX file holds; 0 when it cannot be read.
 int HexDataBytes(const std::filesystem::path& hex);

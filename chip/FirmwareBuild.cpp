@@ -2,8 +2,6 @@
 #include "chip/FirmwareBuild.h"
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "base/Language.h"
+#include "chip/ChildProcess.h"
 #include "chip/ChipSource.h"
 #include "firmware/FlashEstimate.h"
 #include "program/SimError.h"
@@ -22,8 +21,6 @@
 extern "C" {
 #include <simavr/sim_hex.h>
 }
-
-extern char** environ;
 
 namespace ledcube::chip {
 
@@ -86,33 +83,6 @@ std::string Share(int part, int whole) {
 }
 
 }  // namespace
-
-int RunTool(const std::vector<std::string>& arguments, const fs::path& folder,
-            const fs::path& log) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-        throw program::SimError(
-            Tr("Build",
-               "cannot run %1 (are the Debian packages gcc-avr and binutils-avr installed?)")
-                .Arg(arguments[0]));
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 std::string ReadTextFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

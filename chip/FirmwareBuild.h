@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chip/BuildError.h"
+#include "chip/ChildProcess.h"
 #include "chip/Chips.h"
 
 namespace ledcube::chip {
@@ -47,11 +48,6 @@ class ScratchFolder {
 
 // The whole content of a file; raises SimError when it cannot be read.
 std::string ReadTextFile(const std::filesystem::path& file);
-
-// Runs a program in `folder` with its messages (stdout and stderr) going to
-// `log`; returns its exit status. Raises SimError when it cannot be started.
-int RunTool(const std::vector<std::string>& arguments, const std::filesystem::path& folder,
-            const std::filesystem::path& log);
 
 // Bytes of flash and RAM that a build takes.
 struct ProgramSizes {

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "chip/ChildProcess.h"
+
 namespace ledcube::chip {
 
 FlashRun FlashChip(const std::filesystem::path& hex, const Chip& chip,
@@ -13,20 +15,22 @@ FlashRun FlashChip(const std::filesystem::path& hex, const Chip& chip,
     QStringList arguments;
     for (const std::string& argument : AvrdudeArguments(hex, chip, programmer, port))
         arguments << QString::fromStdString(argument);
+    const std::optional<std::string> watched = WatchedPort(chip, programmer, port);
+    FlashWatch watch(PortThere(watched), stallMs);
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    TieToThisProcess(process);
     process.start(QString::fromStdString(AvrdudeProgram()), arguments);
     if (!process.waitForStarted()) return {{false, AvrdudeMissing()}, {}};
-    // A run whose bars stop growing has lost its board and is stopped.
+    // A run whose board went away or stopped answering is stopped.
     QElapsedTimer running;
     running.start();
-    StallWatch watch(stallMs);
     std::string log;
-    bool stalled = false;
+    FlashStop stop = FlashStop::None;
     while (process.state() != QProcess::NotRunning && running.elapsed() < kMostFlashMs &&
-           !stalled) {
+           stop == FlashStop::None) {
         if (process.waitForReadyRead(100)) log += process.readAll().toStdString();
-        stalled = watch.Stalled(log, running.elapsed());
+        stop = watch.Check(log, running.elapsed(), PortThere(watched));
     }
     if (process.state() != QProcess::NotRunning) {
         process.kill();
@@ -34,9 +38,9 @@ FlashRun FlashChip(const std::filesystem::path& hex, const Chip& chip,
     }
     log += process.readAll().toStdString();
     const std::string where = FlashTarget(chip, programmer, port);
-    if (stalled)
-        return {{false, StalledSentence(log, HexDataBytes(hex), SerialProgrammer(chip, programmer),
-                                        where)},
+    if (stop != FlashStop::None)
+        return {{false, StoppedSentence(stop, log, HexDataBytes(hex), chip,
+                                        SerialProgrammer(chip, programmer), where)},
                 log};
     const int exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return {ReadAvrdudeLog(log, exitCode, chip, where), log};

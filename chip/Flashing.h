@@ -18,7 +18,8 @@ struct FlashRun {
 
 // Runs avrdude (or the program the AVRDUDE environment variable names) to
 // write the HEX into the chip and verify it, and waits for it; stops it when
-// its bars stand still for `stallMs`.
+// its port goes away or the board does not answer (FlashWatch: its bars
+// stand still for `stallMs`). avrdude dies with this process.
 FlashRun FlashChip(const std::filesystem::path& hex, const Chip& chip,
                    const std::optional<std::string>& programmer,
                    const std::optional<std::string>& port, int stallMs = kStallMs);

@@ -123,6 +123,9 @@ void SimulatedBoard::OpenTerminal() {
     // Not kept open: the port counts as open while avrdude has it.
     close(slave);
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    // Not inherited by the programs started beside the board (avrdude): the
+    // port goes away when the board closes it, as a pulled board's does.
+    fcntl(master_, F_SETFD, FD_CLOEXEC);
     port_ = name;
     portOpen_ = false;
     if (!link_.empty()) {
@@ -200,6 +203,11 @@ void SimulatedBoard::ServePort() {
         if (got <= 0) break;
         chip_.SendSerial(std::vector<std::uint8_t>(buffer, buffer + got));
         received_ += static_cast<std::size_t>(got);
+        if (received_ >= pullAfter_) {
+            pullAfter_ = SIZE_MAX;
+            plug_ = kUnplug;  // taken at the top of the next slice
+            return;
+        }
         if (received_ >= goAwayAfter_) {
             gone_ = true;
             chip_.DropSerialInput();

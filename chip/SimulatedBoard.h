@@ -66,10 +66,12 @@ class SimulatedBoard {
     // Pulls the cable once the board has been sent `bytes` bytes: the
     // board neither reads nor answers any more, as when its USB goes away.
     void GoAwayAfter(std::size_t bytes) { goAwayAfter_ = bytes; }
+    // Pulls the board's USB cable (its port goes away) once the board has
+    // been sent `bytes` bytes.
+    void PullAfter(std::size_t bytes) { pullAfter_ = bytes; }
     // Pulls the board's USB cable (its port goes away), and plugs it in again.
     void Unplug() { plug_ = kUnplug; }
     void PlugIn() { plug_ = kPlugIn; }
-    bool Plugged() const { return plugged_.load(); }
     // Presses these buttons on the cube (let go of the others), from any thread.
     void PressButtons(SwitchCombination buttons) { press_ = static_cast<int>(buttons); }
     // From now on, keeps what the cube's wires do, in the board's own time.
@@ -108,6 +110,7 @@ class SimulatedBoard {
     bool portOpen_ = false;
     std::vector<std::uint8_t> fromChip_;
     std::atomic<std::size_t> goAwayAfter_ = SIZE_MAX;
+    std::atomic<std::size_t> pullAfter_ = SIZE_MAX;
     std::size_t received_ = 0;
     bool gone_ = false;
     std::atomic<bool> stop_ = false;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "chip/Avrdude.h"
+#include "chip/ChildProcess.h"
 #include "chip/FirmwareBuild.h"
 #include "compact/LiveBuild.h"
 #include "program/SimError.h"
@@ -53,7 +54,7 @@ FlashDialog::FlashDialog(std::string program, QString name, const chip::Chip& ch
       showLog_(new QPushButton(tr("avrdude's messages"), this)),
       log_(new QPlainTextEdit(this)),
       portWatch_(new QTimer(this)),
-      stallCheck_(new QTimer(this)) {
+      watchTimer_(new QTimer(this)) {
     given_ = chip;
     setWindowTitle(tr("Put on the cube — %1").arg(name_));
     try {
@@ -125,7 +126,7 @@ void FlashDialog::Connect() {
         ports_->setEnabled(serial);
         programmerOf_[chips_->currentData().toString()] = programmers_->currentData().toString();
     });
-    connect(stallCheck_, &QTimer::timeout, this, &FlashDialog::CheckStall);
+    connect(watchTimer_, &QTimer::timeout, this, &FlashDialog::Watch);
     connect(flash_, &QPushButton::clicked, this, &FlashDialog::Flash);
     connect(cancel_, &QPushButton::clicked, this, [this] {
         if (Busy())
@@ -320,6 +321,7 @@ void FlashDialog::Built(const std::string& hex, const QString& problem) {
     delete avrdude_;
     avrdude_ = new QProcess(this);
     avrdude_->setProcessChannelMode(QProcess::MergedChannels);
+    chip::TieToThisProcess(*avrdude_);
     connect(avrdude_, &QProcess::readyRead, this, &FlashDialog::ReadOutput);
     connect(avrdude_, &QProcess::finished, this, &FlashDialog::Done);
     connect(avrdude_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
@@ -330,18 +332,20 @@ void FlashDialog::Built(const std::string& hex, const QString& problem) {
     });
     Say(tr("writing to the %1…").arg(QString::fromUtf8(chip.name)), false);
     hexBytes_ = chip::HexDataBytes(hex);
-    stalled_ = false;
-    stallWatch_ = chip::StallWatch(stallMs_);
+    stopped_ = chip::FlashStop::None;
+    watchedPort_ = chip::WatchedPort(chip, ChosenProgrammer(), port);
+    watch_ = chip::FlashWatch(chip::PortThere(watchedPort_));
     running_.start();
-    stallCheck_->start(250);
+    watchTimer_->start(250);
     avrdude_->start(QString::fromStdString(chip::AvrdudeProgram()), arguments);
 }
 
-void FlashDialog::CheckStall() {
-    if (avrdude_ == nullptr || avrdude_->state() == QProcess::NotRunning || stalled_) return;
-    if (!stallWatch_.Stalled(output_, running_.elapsed())) return;
-    stalled_ = true;
-    avrdude_->kill();
+void FlashDialog::Watch() {
+    if (avrdude_ == nullptr || avrdude_->state() == QProcess::NotRunning ||
+        stopped_ != chip::FlashStop::None)
+        return;
+    stopped_ = watch_.Check(output_, running_.elapsed(), chip::PortThere(watchedPort_));
+    if (stopped_ != chip::FlashStop::None) avrdude_->kill();
 }
 
 void FlashDialog::ReadOutput() {
@@ -358,17 +362,17 @@ void FlashDialog::ReadOutput() {
 
 void FlashDialog::Done(int exitCode, QProcess::ExitStatus status) {
     ReadOutput();
-    stallCheck_->stop();
+    watchTimer_->stop();
     flash_->setEnabled(true);
     cancel_->setText(tr("Close"));
     if (cancelled_) {
         Say(QString::fromStdString(chip::FlashStopped()), true);
         return;
     }
-    if (stalled_) {
-        Say(QString::fromStdString(chip::StalledSentence(
-                output_, hexBytes_, chip::SerialProgrammer(ChosenChip(), ChosenProgrammer()),
-                target_.toStdString())),
+    if (stopped_ != chip::FlashStop::None) {
+        Say(QString::fromStdString(chip::StoppedSentence(
+                stopped_, output_, hexBytes_, ChosenChip(),
+                chip::SerialProgrammer(ChosenChip(), ChosenProgrammer()), target_.toStdString())),
             true);
         return;
     }

@@ -57,8 +57,6 @@ class FlashDialog : public QDialog {
     QString StatusText() const;
     int Progress() const;
     QString Log() const;
-    // How long the bars may stand still before avrdude is stopped.
-    void SetStallMs(int ms) { stallMs_ = ms; }
     // Puts the live program for the player's chip and wiring on it, proven
     // first, rather than the program.
     void ChooseLiveProgram();
@@ -77,8 +75,8 @@ class FlashDialog : public QDialog {
     void Built(const std::string& hex, const QString& problem);
     void ReadOutput();
     void Done(int exitCode, QProcess::ExitStatus status);
-    // Stops avrdude when its bars have stood still for the stall time.
-    void CheckStall();
+    // Stops avrdude when its port went away or the board stopped answering.
+    void Watch();
     void Say(const QString& text, bool problem);
     chip::Chip ChosenChip() const;
     std::optional<std::string> ChosenProgrammer() const;
@@ -100,12 +98,12 @@ class FlashDialog : public QDialog {
     QPushButton* showLog_;
     QPlainTextEdit* log_;
     QTimer* portWatch_;
-    QTimer* stallCheck_;
+    QTimer* watchTimer_;
     QElapsedTimer running_;
-    chip::StallWatch stallWatch_;
-    int stallMs_ = chip::kStallMs;
+    chip::FlashWatch watch_;
+    std::optional<std::string> watchedPort_;
     int hexBytes_ = 0;
-    bool stalled_ = false;
+    chip::FlashStop stopped_ = chip::FlashStop::None;
     // The programmer last chosen for each chip or board, by id.
     std::map<QString, QString> programmerOf_;
     // The chip as the player gave it, with the user's wiring, if any.

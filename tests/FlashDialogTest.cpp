@@ -139,26 +139,59 @@ TEST(FlashDialog, CancelStopsAvrdudeAndSaysTheChipMayHoldPartOfTheProgram) {
     EXPECT_EQ(dialog.StatusText().toStdString(), chip::FlashStopped());
 }
 
-TEST(FlashDialog, ABoardThatStopsAnsweringInTheMiddleEndsTheFlashWithinTheStallTime) {
+// A board pulled or gone silent after it was sent `bytes` bytes (of the 858
+// of the program and the talk around them), and what the dialog then says.
+struct GoneBoard {
+    const char* name;
+    bool pulled;  // its port goes away, else it only stops answering
+    std::size_t bytes;
+    long long mostMs;  // the longest the flash may then take
+    QString starts, ends;
+};
+
+void PrintTo(const GoneBoard& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GoneBoardTest : public testing::TestWithParam<GoneBoard> {};
+
+TEST_P(GoneBoardTest, EndsTheFlashWithinSecondsInOneSentence) {
+    const GoneBoard& c = GetParam();
     const chip::ScratchFolder boot;
     chip::SimulatedBoard board(chip::kUno, chip::BootloaderOf(chip::kUno, boot.Path()));
-    board.GoAwayAfter(500);  // of the 858 bytes of the program, and the talk around them
+    if (c.pulled)
+        board.PullAfter(c.bytes);
+    else
+        board.GoAwayAfter(c.bytes);
     FlashDialog dialog(Bp1AndAucun(), QStringLiteral("cube.c"), chip::kUno);
-    dialog.SetPort(QString::fromStdString(board.Port()));
-    dialog.SetStallMs(2000);
+    const QString port = QString::fromStdString(board.Port());
+    dialog.SetPort(port);
+    dialog.Flash();
+    // Timed from avrdude's first message, the build before it left out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.Log().isEmpty() || !dialog.Busy(); }, 60000));
     QElapsedTimer timer;
     timer.start();
-    dialog.Flash();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.Busy(); }, 30000))
         << dialog.Log().toStdString();
-    EXPECT_LT(timer.elapsed(), 2000 + 10000);
+    EXPECT_LT(timer.elapsed(), c.mostMs);
     const QString says = dialog.StatusText();
-    EXPECT_TRUE(says.startsWith("the board stopped answering on " +
-                                QString::fromStdString(board.Port()) + " after ") &&
-                says.endsWith(" bytes: check the cable and flash again"))
+    EXPECT_TRUE(says.startsWith(QString(c.starts).replace("PORT", port)) && says.endsWith(c.ends))
         << says.toStdString() << "\n"
         << dialog.Log().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, GoneBoardTest,
+    testing::Values(
+        GoneBoard{"pulled after the first byte", true, 1, 3000,
+                  "the board on PORT went away before it answered",
+                  ": check the cable and flash again"},
+        GoneBoard{"pulled while writing", true, 500, 3000, "the board on PORT went away after ",
+                  " bytes: check the cable and flash again"},
+        GoneBoard{"silent while writing", false, 500, chip::kStallMs + 2000,
+                  "the board stopped answering on PORT after ",
+                  " bytes: check the cable and flash again"}),
+    [](const testing::TestParamInfo<GoneBoard>& info) { return test::TestName(info.param.name); });
 
 TEST(FlashDialog, EachChipKeepsTheProgrammerLastChosenForIt) {
     FlashDialog dialog(Bp1AndAucun(), QStringLiteral("cube.c"), chip::kUno);

@@ -267,29 +267,73 @@ INSTANTIATE_TEST_SUITE_P(
         return test::TestName(info.param.name);
     });
 
-TEST(StallWatch, StopsARunWhoseBarsStandStillOnceTheyHaveStarted) {
+TEST(FlashWatch, StopsARunWhoseBoardWentAwayOrStoppedAnswering) {
     const std::string retry = "avrdude: stk500_recv(): programmer is not responding\n";
-    const std::string writing = "avrdude: writing flash (1898 bytes):\n\nWriting | ";
+    const std::string ready = "avrdude: AVR device initialized and ready to accept instructions\n";
+    const std::string writing = ready + "avrdude: writing flash (1898 bytes):\n\nWriting | ";
     const std::string verifying = writing + std::string(50, '#') + " | 100% 0.30s\n\nReading | ";
-    // Each case: the log at 0 ms, then at `ms` with `more` added; stalled then?
+    // Each case: the log at 0 ms with the port there, then at `ms` with `more`
+    // added and the port there or not; the reason to stop then.
     const struct {
         std::string log, more;
         long long ms;
-        bool stalled;
+        bool portThere;
+        FlashStop stop;
     } cases[] = {
-        {retry, retry, 60000, false},        // before the bars avrdude gives up by itself
-        {writing + "#", "#", 9000, false},   // a new mark is progress
-        {writing + "#", retry, 8000, true},  // its retries are no progress
-        {verifying + "#", "", 8000, true},
+        {"", retry, kFirstAnswerMs - 1, true, FlashStop::None},
+        {"", retry + retry, kFirstAnswerMs, true, FlashStop::NoAnswer},  // retries are no answer
+        {ready, "", kFirstAnswerMs, true, FlashStop::None},      // it answered: the stall time
+        {ready, retry, kStallMs, true, FlashStop::Stalled},
+        {writing + "#", "#", kStallMs + 1000, true, FlashStop::None},  // a new mark is an answer
+        {writing + "#", retry, kStallMs, true, FlashStop::Stalled},
+        {verifying + "#", "", kStallMs, true, FlashStop::Stalled},
+        {"", "", 100, false, FlashStop::PortGone},  // gone before anything answered
+        {writing + "##", "#", 100, false, FlashStop::PortGone},
     };
     for (const auto& c : cases) {
-        StallWatch watch;
-        EXPECT_FALSE(watch.Stalled(c.log, 0));
-        EXPECT_EQ(watch.Stalled(c.log + c.more, c.ms), c.stalled) << c.log + c.more;
+        FlashWatch watch(true);
+        EXPECT_EQ(watch.Check(c.log, 0, true), FlashStop::None) << c.log;
+        EXPECT_EQ(watch.Check(c.log + c.more, c.ms, c.portThere), c.stop) << c.log + c.more;
     }
-    EXPECT_EQ(StalledSentence(writing + std::string(25, '#'), 1898, true, "/dev/ttyACM0"),
-              "the board stopped answering on /dev/ttyACM0 after 949 of 1,898 bytes: check the "
-              "cable and flash again");
+    // A port that was never there is avrdude's to report.
+    FlashWatch never(false);
+    EXPECT_EQ(never.Check("", 100, false), FlashStop::None);
+    // Gone before the first look.
+    FlashWatch gone(true);
+    EXPECT_EQ(gone.Check("", 100, false), FlashStop::PortGone);
+}
+
+TEST(FlashWatch, SaysHowFarTheFlashGotAndTheRemedy) {
+    const std::string writing = "Writing | " + std::string(25, '#');
+    const std::string verifying = "Writing | " + std::string(50, '#') + " | 100%\nReading | #";
+    const std::string port = "/dev/ttyACM0";
+    const struct {
+        FlashStop why;
+        std::string log;
+        bool serial;
+        std::string says;
+    } cases[] = {
+        {FlashStop::PortGone, "", true,
+         "the board on /dev/ttyACM0 went away before it answered: check the cable and flash "
+         "again"},
+        {FlashStop::PortGone, writing, true,
+         "the board on /dev/ttyACM0 went away after 949 of 1,898 bytes: check the cable and "
+         "flash again"},
+        {FlashStop::PortGone, verifying, true,
+         "the board on /dev/ttyACM0 went away while the 1,898 bytes written were verified: check "
+         "the cable and flash again"},
+        {FlashStop::Stalled, writing, true,
+         "the board stopped answering on /dev/ttyACM0 after 949 of 1,898 bytes: check the cable "
+         "and flash again"},
+        {FlashStop::Stalled, writing, false,
+         "the programmer (/dev/ttyACM0) stopped answering after 949 of 1,898 bytes: check its "
+         "cable and the chip's power, and flash again"},
+        {FlashStop::NoAnswer, "", true,
+         "nothing answers on /dev/ttyACM0: check that the board is plugged in"},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(StoppedSentence(c.why, c.log, 1898, kUno, c.serial, port).starts_with(c.says))
+            << StoppedSentence(c.why, c.log, 1898, kUno, c.serial, port);
 }
 
 TEST(FlashStall, ABoardThatStopsAnsweringInTheMiddleIsGivenUpWithOneSentence) {
