@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +9,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
+#include "TestSupport.h"
 #include "firmware/FirmwareText.h"
 #include "model/CellModel.h"
 
@@ -196,6 +204,43 @@ TEST(CommandLine, TheSizesLineWritesNumbersAsTheLanguageDoes) {
         EXPECT_TRUE(run.out.contains(c.dark)) << run.out.toStdString();
     }
     file.remove();
+}
+
+// ledcube-sim ended by a signal in the middle of a flash takes its avrdude
+// with it: nothing is left holding the port.
+TEST(CommandLine, AvrdudeDiesWithTheLedcubeSimThatStartedIt) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::filesystem::path where = folder.path().toStdString();
+    std::ofstream(where / "cube.c") << ledcube::ProgramHeader()
+                                    << ledcube::SwitchBlockOpen(ledcube::SwitchCombination::Aucun)
+                                    << ledcube::FrameBlock(300, ledcube::test::CellsOn({1, 27}))
+                                    << ledcube::SwitchBlockClose() << ledcube::ProgramClose();
+    for (const int signal : {SIGKILL, SIGTERM}) {
+        const std::filesystem::path run = where / std::to_string(signal);
+        std::filesystem::create_directory(run);
+        const ledcube::test::AvrdudeSpy spy(run);
+        // A port with nothing behind it: avrdude seeks the board for seconds.
+        int master = -1;
+        int slave = -1;
+        char port[256] = {};
+        ASSERT_EQ(openpty(&master, &slave, port, nullptr, nullptr), 0);
+        QProcess sim;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("AVRDUDE"), QString::fromStdString(spy.Program()));
+        sim.setProcessEnvironment(environment);
+        sim.start(QString::fromUtf8(LEDCUBE_SIM),
+                  {"--flash", "--chip", "uno", "--port", port,
+                   QString::fromStdString((where / "cube.c").string())});
+        const std::optional<pid_t> avrdude = spy.Started(60);
+        ASSERT_TRUE(avrdude.has_value()) << sim.readAllStandardError().toStdString();
+        ::kill(static_cast<pid_t>(sim.processId()), signal);
+        sim.waitForFinished();
+        EXPECT_TRUE(ledcube::test::ProcessEnds(*avrdude, 1.0)) << "signal " << signal;
+        ::kill(*avrdude, SIGKILL);
+        ::close(master);
+        ::close(slave);
+    }
 }
 
 }  // namespace

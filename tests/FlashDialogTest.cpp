@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QTest>
+#include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -192,6 +195,37 @@ INSTANTIATE_TEST_SUITE_P(
                   "the board stopped answering on PORT after ",
                   " bytes: check the cable and flash again"}),
     [](const testing::TestParamInfo<GoneBoard>& info) { return test::TestName(info.param.name); });
+
+// Run in a process of its own by the test below: flashes to the port that
+// LEDCUBE_FLASH_PORT names, and waits in the event loop to be killed.
+TEST(DISABLED_KilledPlayer, FlashesUntilKilled) {
+    FlashDialog dialog(Bp1AndAucun(), QStringLiteral("cube.c"), chip::kUno);
+    dialog.SetPort(QString::fromLocal8Bit(std::getenv("LEDCUBE_FLASH_PORT")));
+    dialog.Flash();
+    for (;;) QTest::qWait(100);
+}
+
+TEST(FlashDialog, AvrdudeDiesWithTheWindowsProcess) {
+    const chip::ScratchFolder folder;
+    const test::AvrdudeSpy spy(folder.Path());
+    // A port with nothing behind it: avrdude seeks the board for seconds.
+    int master = -1;
+    int slave = -1;
+    char port[256] = {};
+    ASSERT_EQ(openpty(&master, &slave, port, nullptr, nullptr), 0);
+    const pid_t player = test::StartDisabledTest(
+        "DISABLED_KilledPlayer.FlashesUntilKilled",
+        {"AVRDUDE=" + spy.Program().string(), std::string("LEDCUBE_FLASH_PORT=") + port});
+    ASSERT_GT(player, 0);
+    const std::optional<pid_t> avrdude = spy.Started(60);
+    ::kill(player, SIGKILL);
+    int status = 0;
+    ::waitpid(player, &status, 0);
+    close(master), close(slave);
+    ASSERT_TRUE(avrdude.has_value());
+    EXPECT_TRUE(test::ProcessEnds(*avrdude, 1.0));
+    ::kill(*avrdude, SIGKILL);
+}
 
 TEST(FlashDialog, EachChipKeepsTheProgrammerLastChosenForIt) {
     FlashDialog dialog(Bp1AndAucun(), QStringLiteral("cube.c"), chip::kUno);

@@ -206,6 +206,7 @@ struct FailureCase {
     bool board;           // a simulated Uno on the port, else nothing behind it
     const char* avrdude;  // the AVRDUDE variable, or none
     std::string says;
+    std::size_t pullAfter = SIZE_MAX;  // the board pulled once sent so many bytes
 };
 
 void PrintTo(const FailureCase& c, std::ostream* out) {
@@ -223,6 +224,7 @@ TEST_P(FlashFailureTest, SaysWhatWentWrongInOneSentence) {
     std::string port;
     if (c.board) {
         board.emplace(kUno, BootloaderOf(kUno, boot.Path()));
+        board->PullAfter(c.pullAfter);
         port = board->Port();
     } else {
         char name[256] = {};
@@ -232,7 +234,10 @@ TEST_P(FlashFailureTest, SaysWhatWentWrongInOneSentence) {
     if (c.avrdude) setenv("AVRDUDE", c.avrdude, 1);
     std::vector<std::string> arguments = c.options(port);
     arguments.insert(arguments.end(), {"--flash", "--ms", "10"});
+    const auto start = std::chrono::steady_clock::now();
     const test::CommandRun run = test::RunCommand(Recorded(), arguments);
+    // The build included: every way a flash fails ends within seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
     unsetenv("AVRDUDE");
     if (master >= 0) close(master), close(slave);
     EXPECT_EQ(run.status, 1);
@@ -255,6 +260,19 @@ INSTANTIATE_TEST_SUITE_P(
                         return std::vector<std::string>{"--chip", "uno", "--port", port};
                     },
                     false, nullptr, "nothing answers on PORT"},
+        FailureCase{"pulled after the first byte",
+                    [](const std::string& port) {
+                        return std::vector<std::string>{"--chip", "uno", "--port", port};
+                    },
+                    true, nullptr,
+                    "the board on PORT went away before it answered: check the cable and flash "
+                    "again",
+                    1},
+        FailureCase{"pulled while writing",
+                    [](const std::string& port) {
+                        return std::vector<std::string>{"--chip", "uno", "--port", port};
+                    },
+                    true, nullptr, "the board on PORT went away after ", 1200},
         FailureCase{
             "another chip answers",
             [](const std::string& port) {

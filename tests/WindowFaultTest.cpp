@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,10 +13,9 @@
 #include <vector>
 
 #include "TempHome.h"
+#include "TestSupport.h"
 #include "WindowDriver.h"
 #include "firmware/FirmwareText.h"
-
-extern char** environ;
 
 namespace ledcube {
 namespace {
@@ -123,24 +121,10 @@ TEST_P(KilledEditorTest, TheFileHoldsEveryCompletedActionAndNothingTorn) {
     test::TempHome home;
     int pipe[2];
     ASSERT_EQ(::pipe(pipe), 0);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&files, pipe[0]);
-    std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::string filter = "--gtest_filter=DISABLED_KilledEditor.RecordsUntilKilled";
-    std::string disabled = "--gtest_also_run_disabled_tests";
-    char* argv[] = {self.data(), filter.data(), disabled.data(), nullptr};
-    std::vector<std::string> settings;
-    for (char** variable = environ; *variable != nullptr; ++variable)
-        settings.emplace_back(*variable);
-    settings.push_back("LEDCUBE_KILL_AFTER=" + std::to_string(GetParam()));
-    std::vector<char*> env;
-    for (std::string& setting : settings) env.push_back(setting.data());
-    env.push_back(nullptr);
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, self.c_str(), &files, nullptr, argv, env.data()), 0);
-    posix_spawn_file_actions_destroy(&files);
+    const pid_t child =
+        test::StartDisabledTest("DISABLED_KilledEditor.RecordsUntilKilled",
+                                {"LEDCUBE_KILL_AFTER=" + std::to_string(GetParam())}, pipe[1]);
+    ASSERT_GT(child, 0);
     ::close(pipe[1]);
 
     // Wait until the editor has completed its actions and sits idle, then kill it.
