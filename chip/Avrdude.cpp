@@ -217,7 +217,8 @@ FlashStop FlashWatch::Check(std::string_view log, long long nowMs, bool portTher
         answers_ = answers;
         since_ = nowMs;
     }
-    if (answers_ == 0) return nowMs - since_ >= firstAnswerMs_ ? FlashStop::NoAnswer : FlashStop::None;
+    if (answers_ == 0)
+        return nowMs - since_ >= firstAnswerMs_ ? FlashStop::NoAnswer : FlashStop::None;
     return nowMs - since_ >= stallMs_ ? FlashStop::Stalled : FlashStop::None;
 }
 
@@ -243,8 +244,8 @@ bool PortThere(const std::optional<std::string>& port) {
     return !port || std::filesystem::exists(*port, error);
 }
 
-std::string StoppedSentence(FlashStop why, std::string_view log, int totalBytes,
-                            const Chip& chip, bool serialPort, const std::string& where) {
+std::string StoppedSentence(FlashStop why, std::string_view log, int totalBytes, const Chip& chip,
+                            bool serialPort, const std::string& where) {
     const FlashProgress progress = ProgressIn(log);
     const bool writing = log.find("Writing |") != std::string_view::npos;
     if (why == FlashStop::NoAnswer) return NothingAnswers(chip, where);

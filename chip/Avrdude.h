@@ -119,8 +119,8 @@ bool PortThere(const std::optional<std::string>& port);
 // stopped answering on /dev/ttyACM0 after 1,024 of 1,898 bytes: check the
 // cable and flash again", "nothing answers on …". A board is talked to over
 // a serial port, else through the USB programmer `where`.
-std::string StoppedSentence(FlashStop why, std::string_view log, int totalBytes,
-                            const Chip& chip, bool serialPort, const std::string& where);
+std::string StoppedSentence(FlashStop why, std::string_view log, int totalBytes, const Chip& chip,
+                            bool serialPort, const std::string& where);
 
 // The bytes of data an Intel HEX file holds; 0 when it cannot be read.
 int HexDataBytes(const std::filesystem::path& hex);

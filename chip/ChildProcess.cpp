@@ -55,8 +55,8 @@ int RunTool(const std::vector<std::string>& arguments, const std::filesystem::pa
     ::close(failure[1]);
     int error = 0;
     ssize_t got = -1;
-    if (pid > 0)
-        do got = ::read(failure[0], &error, sizeof error);
+    if (pid > 0) do
+            got = ::read(failure[0], &error, sizeof error);
         while (got < 0 && errno == EINTR);
     ::close(failure[0]);
     int status = 0;

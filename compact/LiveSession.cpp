@@ -26,9 +26,9 @@ void LiveSession::Opened(double now) {
     answer_.clear();
 }
 
-void LiveSession::Lost(double now, const std::string& reason) {
+void LiveSession::Lost(double now, LiveLoss why) {
     state_ = State::Gone;
-    reason_ = reason;
+    loss_ = why;
     nextOpen_ = now + kLiveReopenEvery;
     lastSent_.reset();
     // Nobody holds the buttons of a cube that is gone.
@@ -152,12 +152,30 @@ std::string LiveSession::Says() const {
                 .Arg(answer_)
                 .Arg(chip_.name);
         case State::Gone:
-            return Tr("live",
-                      "the cube on %1 is gone (%2): playing on screen only until it comes back")
-                .Arg(port_)
-                .Arg(reason_);
+            return Tr("live", "%1; playing on screen only until it comes back").Arg(Reason());
     }
     return {};
+}
+
+std::string LiveSession::Reason() const {
+    switch (loss_) {
+        case LiveLoss::WentAway:
+            return Tr("live", "the cube on %1 went away: check its cable").Arg(port_);
+        case LiveLoss::NoSuchPort:
+            return Tr("live", "there is no port %1: plug the cube in, or choose its port")
+                .Arg(port_);
+        case LiveLoss::NoPermission:
+            return Tr("live",
+                      "no permission to use %1: add yourself to the dialout group (sudo adduser "
+                      "$USER dialout), then log out and in")
+                .Arg(port_);
+        case LiveLoss::CannotOpen:
+            break;
+    }
+    return Tr("live",
+              "%1 does not open as a serial port: close the program that may be using it, or "
+              "choose the cube's port")
+        .Arg(port_);
 }
 
 std::optional<int> LiveSession::TakeButtons() {

@@ -22,6 +22,14 @@ inline constexpr double kLiveAnswerWithin = 5.0;
 inline constexpr double kLiveReopenEvery = 1.0;
 inline constexpr double kLiveFrameSpacing = 0.015;
 
+// Why a cube's port is not open, each said with its own remedy.
+enum class LiveLoss {
+    WentAway,      // it was open, and the device went away (a board pulled)
+    NoSuchPort,    // there is no such device
+    NoPermission,  // the user may not open it
+    CannotOpen,    // it is there but does not open (another program has it, not a serial port)
+};
+
 // What the player knows of the cube on a serial port, from the bytes the
 // board sends and the time (seconds of the player's clock): whether it runs
 // the live program for the chip chosen, the buttons it reports, and which
@@ -40,8 +48,8 @@ class LiveSession {
 
     // The port opened at `now`.
     void Opened(double now);
-    // The port went away or could not be opened, for `reason`.
-    void Lost(double now, const std::string& reason);
+    // The port went away or could not be opened.
+    void Lost(double now, LiveLoss why);
     // Bytes the board sent.
     void Read(const std::vector<std::uint8_t>& bytes, double now);
     // The cells the player shows, due on the cube at `due`.
@@ -61,8 +69,9 @@ class LiveSession {
     std::optional<int> TakeButtons();
     int FramesSent() const { return framesSent_; }
     const std::string& Port() const { return port_; }
-    // Why the port is gone, as the system says it.
-    const std::string& Reason() const { return reason_; }
+    // Why the port is gone, with the remedy: "there is no port /dev/ttyACM0:
+    // plug the cube in, or choose its port".
+    std::string Reason() const;
 
   private:
     void BecomeLive(double now);
@@ -71,9 +80,9 @@ class LiveSession {
     chip::Chip chip_;
     std::string port_;
     State state_ = State::Opening;
-    std::string reason_;  // why the port is gone
-    std::string answer_;  // the other program's hello, for Foreign
-    std::string line_;    // the board's text so far
+    LiveLoss loss_ = LiveLoss::WentAway;  // why the port is gone
+    std::string answer_;                  // the other program's hello, for Foreign
+    std::string line_;                    // the board's text so far
     double openedAt_ = 0;
     double nextAsk_ = 0;
     double nextOpen_ = 0;

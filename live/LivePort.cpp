@@ -8,6 +8,19 @@
 
 namespace ledcube::live {
 
+compact::LiveLoss LossOf(QSerialPort::SerialPortError error) {
+    // Read from the error's kind, never from the system's last message, which
+    // may be an earlier, harmless call's.
+    switch (error) {
+        case QSerialPort::DeviceNotFoundError:
+            return compact::LiveLoss::NoSuchPort;
+        case QSerialPort::PermissionError:
+            return compact::LiveLoss::NoPermission;
+        default:
+            return compact::LiveLoss::CannotOpen;
+    }
+}
+
 LivePort::LivePort(const chip::Chip& chip, const QString& port, chip::Clock clock, QObject* parent)
     : QObject(parent),
       chip_(chip),
@@ -47,7 +60,7 @@ void LivePort::Open() {
     if (port_.open(QIODevice::ReadWrite))
         session_.Opened(clock_());
     else
-        session_.Lost(clock_(), port_.errorString().toStdString());
+        session_.Lost(clock_(), LossOf(port_.error()));
 }
 
 void LivePort::Failed(QSerialPort::SerialPortError error) {
@@ -57,14 +70,13 @@ void LivePort::Failed(QSerialPort::SerialPortError error) {
         error != QSerialPort::DeviceNotFoundError && error != QSerialPort::WriteError &&
         error != QSerialPort::ReadError)
         return;
-    const QString reason = port_.errorString();
     // Closed from the event loop: the port may not be closed inside its own signal.
     QMetaObject::invokeMethod(
         this,
-        [this, reason] {
+        [this] {
             if (!port_.isOpen()) return;
             port_.close();
-            session_.Lost(clock_(), reason.toStdString());
+            session_.Lost(clock_(), compact::LiveLoss::WentAway);
             Service();
         },
         Qt::QueuedConnection);

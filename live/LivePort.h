@@ -16,6 +16,9 @@ namespace ledcube::live {
 // cube this long (and a little) after it showed on the chip.
 inline constexpr int kLiveTickMs = 10;
 
+// Why a port did not open, from the error its opening gave.
+compact::LiveLoss LossOf(QSerialPort::SerialPortError error);
+
 // The cube on a serial port, live: opens the port at the live program's
 // speed and runs a LiveSession on what the port reads, its errors and a
 // timer of its own, so that each frame is written when it is due. It lives
@@ -42,6 +45,7 @@ class LivePort : public QObject {
     QString Says() const;
     int FramesSent() const { return session_.FramesSent(); }
     QString Port() const { return name_; }
+    // Why the port is gone, with the remedy.
     QString Reason() const { return QString::fromStdString(session_.Reason()); }
 
   signals:

@@ -86,13 +86,10 @@ class LiveStream {
             Finish(1);
         } else if (state == State::Gone) {
             const std::string reason = port_.Reason().toStdString();
-            const Text said =
-                player_ ? Tr("ledcube-sim", "the cube on %1 is gone (%2) after %3")
-                              .Arg(*options_.port)
-                              .Arg(reason)
-                              .Arg(FramesText())
-                        : Tr("ledcube-sim", "cannot open %1: %2").Arg(*options_.port).Arg(reason);
-            *err_ << WithSubject("ledcube-sim", said.Str()) << "\n";
+            const std::string said =
+                player_ ? Tr("ledcube-sim", "%1, after %2").Arg(reason).Arg(FramesText()).Str()
+                        : reason;
+            *err_ << WithSubject("ledcube-sim", said) << "\n";
             Finish(1);
         }
     }

@@ -212,10 +212,10 @@ TEST(CommandLine, AvrdudeDiesWithTheLedcubeSimThatStartedIt) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::filesystem::path where = folder.path().toStdString();
-    std::ofstream(where / "cube.c") << ledcube::ProgramHeader()
-                                    << ledcube::SwitchBlockOpen(ledcube::SwitchCombination::Aucun)
-                                    << ledcube::FrameBlock(300, ledcube::test::CellsOn({1, 27}))
-                                    << ledcube::SwitchBlockClose() << ledcube::ProgramClose();
+    std::ofstream(where / "cube.c")
+        << ledcube::ProgramHeader() << ledcube::SwitchBlockOpen(ledcube::SwitchCombination::Aucun)
+        << ledcube::FrameBlock(300, ledcube::test::CellsOn({1, 27})) << ledcube::SwitchBlockClose()
+        << ledcube::ProgramClose();
     for (const int signal : {SIGKILL, SIGTERM}) {
         const std::filesystem::path run = where / std::to_string(signal);
         std::filesystem::create_directory(run);

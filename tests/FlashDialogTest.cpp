@@ -185,15 +185,15 @@ TEST_P(GoneBoardTest, EndsTheFlashWithinSecondsInOneSentence) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, GoneBoardTest,
-    testing::Values(
-        GoneBoard{"pulled after the first byte", true, 1, 3000,
-                  "the board on PORT went away before it answered",
-                  ": check the cable and flash again"},
-        GoneBoard{"pulled while writing", true, 500, 3000, "the board on PORT went away after ",
-                  " bytes: check the cable and flash again"},
-        GoneBoard{"silent while writing", false, 500, chip::kStallMs + 2000,
-                  "the board stopped answering on PORT after ",
-                  " bytes: check the cable and flash again"}),
+    testing::Values(GoneBoard{"pulled after the first byte", true, 1, 3000,
+                              "the board on PORT went away before it answered",
+                              ": check the cable and flash again"},
+                    GoneBoard{"pulled while writing", true, 500, 3000,
+                              "the board on PORT went away after ",
+                              " bytes: check the cable and flash again"},
+                    GoneBoard{"silent while writing", false, 500, chip::kStallMs + 2000,
+                              "the board stopped answering on PORT after ",
+                              " bytes: check the cable and flash again"}),
     [](const testing::TestParamInfo<GoneBoard>& info) { return test::TestName(info.param.name); });
 
 // Run in a process of its own by the test below: flashes to the port that

@@ -153,24 +153,14 @@ INSTANTIATE_TEST_SUITE_P(Boards, BoardTest, testing::Values(kUno, kNanoOld),
                              return test::TestName(info.param.id);
                          });
 
-// ledcube-sim --live on the simulated Uno: refused while the board runs
-// something else, then the live program put on it and the show streamed, the
-// board's wires showing the frames the BP1 round plays, in order.
+// ledcube-sim --live --flash on the simulated Uno: the live program put on it and the show
+// streamed, the board's wires showing the frames the BP1 round plays, in order.
 TEST(LiveCommand, PutsTheLiveProgramOnTheBoardAndStreamsTheShowInOrder) {
     const ScratchFolder boot;
     SimulatedBoard board(kUno, BootloaderOf(kUno, boot.Path()));
-    std::vector<std::string> options = {"--live",    "--chip", "uno",  "--port", board.Port(),
-                                        "--buttons", "BP1",    "--ms", "2000"};
-    const test::CommandRun refused = test::RunCommand(Recorded(), options);
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("the Arduino Uno (ATmega328P) on " + board.Port() +
-                               " does not answer as the live program does: put the live program "
-                               "on it with --live --flash"),
-              std::string::npos)
-        << refused.err;
-
+    const std::vector<std::string> options = {"--live",    "--chip", "uno",  "--port", board.Port(),
+                                              "--buttons", "BP1",    "--ms", "2000",   "--flash"};
     board.StartRecording();
-    options.push_back("--flash");
     const test::CommandRun run = test::RunCommand(Recorded(), options);
     ASSERT_EQ(run.status, 0) << run.err;
     std::smatch said;
@@ -198,6 +188,39 @@ TEST(LiveCommand, PutsTheLiveProgramOnTheBoardAndStreamsTheShowInOrder) {
     const std::size_t offset = static_cast<std::size_t>(first - round.begin());
     for (std::size_t i = 0; i < lit.size(); ++i)
         EXPECT_EQ(CellsText(lit[i]), CellsText(round[(offset + i) % round.size()])) << i;
+}
+
+// ledcube-sim --live where the cube cannot be had: each in its own sentence
+// with the fix, never the system's message of an earlier call.
+TEST(LiveCommand, SaysWhyTheCubeCannotBeHadAndTheFix) {
+    const ScratchFolder boot;
+    const std::filesystem::path bootloader = BootloaderOf(kUno, boot.Path());
+    const struct {
+        const char* name;
+        std::size_t pullAfter;  // the board pulled once sent so many bytes; none: no board
+        std::string says;
+    } cases[] = {
+        {"no board", 0, "there is no port PORT: plug the cube in, or choose its port"},
+        {"pulled while asked", 1, "the cube on PORT went away: check its cable"},
+        {"runs something else", SIZE_MAX,
+         "the Arduino Uno (ATmega328P) on PORT does not answer as the live program does: put the "
+         "live program on it with --live --flash"},
+    };
+    for (const auto& c : cases) {
+        std::optional<SimulatedBoard> board;
+        std::string port = (boot.Path() / "ttyACM9").string();
+        if (c.pullAfter != 0) {
+            board.emplace(kUno, bootloader);
+            board->PullAfter(c.pullAfter);
+            port = board->Port();
+        }
+        const test::CommandRun run = test::RunCommand(
+            Recorded(), {"--live", "--chip", "uno", "--port", port, "--ms", "500"});
+        EXPECT_EQ(run.status, 1) << c.name;
+        std::string says = c.says;
+        says.replace(says.find("PORT"), 4, port);
+        EXPECT_NE(run.err.find(says), std::string::npos) << c.name << ": " << run.err;
+    }
 }
 
 struct FailureCase {
@@ -300,7 +323,7 @@ TEST(FlashWatch, StopsARunWhoseBoardWentAwayOrStoppedAnswering) {
     } cases[] = {
         {"", retry, kFirstAnswerMs - 1, true, FlashStop::None},
         {"", retry + retry, kFirstAnswerMs, true, FlashStop::NoAnswer},  // retries are no answer
-        {ready, "", kFirstAnswerMs, true, FlashStop::None},      // it answered: the stall time
+        {ready, "", kFirstAnswerMs, true, FlashStop::None},  // it answered: the stall time
         {ready, retry, kStallMs, true, FlashStop::Stalled},
         {writing + "#", "#", kStallMs + 1000, true, FlashStop::None},  // a new mark is an answer
         {writing + "#", retry, kStallMs, true, FlashStop::Stalled},

@@ -173,7 +173,7 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
 
     // Pulled: one line, the player plays on; plugged in again, it is live again.
     board.Unplug();
-    ASSERT_TRUE(WaitFor([&] { return window.LiveText().contains(QStringLiteral(" is gone ")); }, 5))
+    ASSERT_TRUE(WaitFor([&] { return window.LiveText().contains(QStringLiteral(" went away")); }, 5))
         << window.LiveText().toStdString();
     const QString time = window.TimeText();
     EXPECT_TRUE(WaitFor([&] { return window.TimeText() != time; }, 2));

@@ -248,17 +248,17 @@ TEST(LiveSession, ReportsEachChangeOfTheCubesButtonsAndLetsGoWhenTheCubeIsGone) 
     s.live.Read({kLiveButtons | 1, kLiveButtons | 6}, 0.7);
     EXPECT_EQ(s.live.TakeButtons(), 6);
     // Pulled: the buttons let go, the board is tried again each second.
-    s.live.Lost(1.0, "no such file");
+    s.live.Lost(1.0, LiveLoss::WentAway);
     EXPECT_EQ(s.live.TakeButtons(), 0);
     EXPECT_EQ(s.live.Now(), State::Gone);
     EXPECT_EQ(s.live.Says(),
-              "the cube on /dev/ttyACM0 is gone (no such file): playing on screen only until it "
-              "comes back");
+              "the cube on /dev/ttyACM0 went away: check its cable; playing on screen only until "
+              "it comes back");
     EXPECT_TRUE(s.Run(1.0, 3.0).empty());
     EXPECT_FALSE(s.live.Reopen(1.9));
     EXPECT_TRUE(s.live.Reopen(2.0));
     EXPECT_FALSE(s.live.NextEvent().has_value());  // waiting for the port
-    s.live.Lost(2.1, "no such file");
+    s.live.Lost(2.1, LiveLoss::NoSuchPort);
     EXPECT_TRUE(s.live.Reopen(3.1));
     s.live.Opened(3.1);
     EXPECT_EQ(s.live.Now(), State::Asking);

@@ -29,8 +29,8 @@ AvrdudeSpy::AvrdudeSpy(const std::filesystem::path& folder)
     : script_(folder / "avrdude-spy"), pidFile_(folder / "avrdude.pid") {
     // SIGPIPE ignored: avrdude then lives on when its messages have nowhere to
     // go, as when it retries on a port that went away without a word.
-    std::ofstream(script_) << "#!/bin/sh\ntrap '' PIPE\necho $$ > '" << pidFile_.string() << ".new' && mv '"
-                           << pidFile_.string() << ".new' '" << pidFile_.string()
+    std::ofstream(script_) << "#!/bin/sh\ntrap '' PIPE\necho $$ > '" << pidFile_.string()
+                           << ".new' && mv '" << pidFile_.string() << ".new' '" << pidFile_.string()
                            << "'\nexec avrdude \"$@\"\n";
     std::filesystem::permissions(script_, std::filesystem::perms::owner_all);
 }
