@@ -64,8 +64,8 @@ inline constexpr unsigned kFactoryClockHz = kCubeChipClockHz;  // the 40-pin chi
 inline constexpr unsigned kBoardClockHz = 16000000;            // the Arduino boards' crystal
 
 inline constexpr Chip kAtmega8535{
-    "atmega8535", "ATmega8535",    "atmega8535",       "atmega16", "m8535", 8192,
-    512,          kFactoryClockHz, Wiring::Atmega8535, "usbasp",   0,       ""};
+    "atmega8535", "ATmega8535",    "atmega8535",       "atmega16", "m8535", kFlashBytes,
+    kRamBytes,          kFactoryClockHz, Wiring::Atmega8535, "usbasp",   0,       ""};
 inline constexpr Chip kAtmega16{"atmega16", "ATmega16", "atmega16",      "atmega16",       "m16",
                                 16384,      1024,       kFactoryClockHz, Wiring::FortyPin, "usbasp",
                                 0,          ""};

@@ -104,7 +104,7 @@ CubePlayer::CubePlayer(const std::filesystem::path& hex,
       hertz_(chip.clockHz),
       decoder_(chip.clockHz),
       glow_(4 * 3 * std::uint64_t{SlotCycles(chip.clockHz)}),
-      passCycles_(3 * std::uint64_t{SlotCycles(chip.clockHz)}),
+      passCycles_(PacedPassCycles(chip.clockHz)),
       slotCycles_(SlotCycles(chip.clockHz)) {
     Anchor();
 }

@@ -60,7 +60,7 @@ CubeChip::CubeChip(const std::filesystem::path& hex, const Chip& chip)
     // other way round. The ATmega16 has 16 KB, so an ATmega8535 build is loaded
     // twice, at 0 and at 8 KB: a jump that would wrap lands on the same code there.
     std::vector<std::uint32_t> bases = {0};
-    if (chip.wiring == Wiring::Atmega8535) bases.push_back(kChipFlashBytes);
+    if (chip.wiring == Wiring::Atmega8535) bases.push_back(kFlashBytes);
     // Its vectors are one word each (rjmp), the ATmega16's two, in the same order.
     if (chip.wiring == Wiring::Atmega8535) avr_->vector_size = 2;
     for (const HexChunk& chunk : chunks) {

@@ -163,6 +163,12 @@ void SimulatedBoard::StartRecording() {
     recording_ = true;
     recordStart_ = ran_;
     recorded_.clear();
+    recordedInput_.clear();
+}
+
+std::vector<std::uint8_t> SimulatedBoard::RecordedInput() const {
+    const std::lock_guard lock(recordMutex_);
+    return recordedInput_;
 }
 
 PortTrace SimulatedBoard::Recording() const {
@@ -203,6 +209,10 @@ void SimulatedBoard::ServePort() {
         if (got <= 0) break;
         chip_.SendSerial(std::vector<std::uint8_t>(buffer, buffer + got));
         received_ += static_cast<std::size_t>(got);
+        {
+            const std::lock_guard lock(recordMutex_);
+            if (recording_) recordedInput_.insert(recordedInput_.end(), buffer, buffer + got);
+        }
         if (received_ >= pullAfter_) {
             pullAfter_ = SIZE_MAX;
             plug_ = kUnplug;  // taken at the top of the next slice

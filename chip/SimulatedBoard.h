@@ -78,6 +78,8 @@ class SimulatedBoard {
     void StartRecording();
     // What the wires did since StartRecording, cycles from its start.
     PortTrace Recording() const;
+    // The bytes the board was sent on its port since StartRecording.
+    std::vector<std::uint8_t> RecordedInput() const;
     // Stops the board's thread; the chip keeps what it was flashed with.
     void Stop();
     // The first second of the flashed program has run since it last started.
@@ -126,6 +128,7 @@ class SimulatedBoard {
     bool recording_ = false;
     std::uint64_t recordStart_ = 0;
     std::vector<PortWrite> recorded_;
+    std::vector<std::uint8_t> recordedInput_;
     std::thread thread_;
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 // A pass of the generated program; a decoded pass ends when the next one's
 // port writes begin, kWritesMs before it starts.
-constexpr double kPassMs = chip::kGeneratedPassCycles * 1000.0 / chip::kCpuHertz;
+const double kPassMs = PassMs(kCubeChipClockHz);
 constexpr double kWritesMs = 0.125;
 constexpr double kWriteSlackMs = 0.25;
 
@@ -164,7 +164,7 @@ void ProveBuild(const chip::Firmware& candidate, const std::string& what,
     const chip::Chip& chip = candidate.sizes.chip;
     // The candidate's pass at its clock: the code around the delays takes
     // fewer milliseconds on a faster clock.
-    const double passMs = 3.0 * SlotCycles(chip.clockHz) * 1000.0 / chip.clockHz;
+    const double passMs = PacedPassCycles(chip.clockHz) * 1000.0 / chip.clockHz;
     const ShowNames names{what, reference.firmware ? Tr("Proof", "the generated program").Str()
                                                    : Tr("Proof", "the frames read").Str()};
     for (const SwitchCombination buttons : kCombinations) {

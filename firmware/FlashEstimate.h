@@ -7,13 +7,11 @@
 #include <string>
 
 #include "base/Language.h"
+#include "firmware/ChipFacts.h"
 #include "firmware/FirmwareText.h"
 #include "model/CellModel.h"
 
 namespace ledcube {
-
-// Flash memory of the ATmega8535, in bytes.
-inline constexpr int kFlashBytes = 8192;
 
 // Estimates the flash bytes that avr-gcc -Os makes of the program being
 // recorded, fed the same blocks the editor appends, without running a

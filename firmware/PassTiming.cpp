@@ -19,8 +19,16 @@ unsigned SlotCycles(unsigned clockHz) {
     return kSlotCyclesAt1MHz - 5 * (kCubeChipClockHz / 1000) + 5 * (clockHz / 1000);
 }
 
+unsigned PassCycles(unsigned clockHz) {
+    return 3 * SlotCycles(clockHz) + kPassLoopCycles;
+}
+
+unsigned PacedPassCycles(unsigned clockHz) {
+    return 3 * SlotCycles(clockHz);
+}
+
 double PassMs(unsigned clockHz) {
-    return (3.0 * SlotCycles(clockHz) + kPassLoopCycles) * 1000.0 / clockHz;
+    return PassCycles(clockHz) * 1000.0 / clockHz;
 }
 
 std::string PassesText(std::int32_t passes, unsigned clockHz) {

@@ -4,17 +4,25 @@
 #include <cstdint>
 #include <string>
 
-namespace ledcube {
+#include "firmware/ChipFacts.h"
 
-// The ATmega8535's clock as delivered: its RC oscillator at 1 MHz.
-inline constexpr unsigned kCubeChipClockHz = 1000000;
+namespace ledcube {
 
 // CPU cycles of one 5 ms layer slot of the generated program at a clock: the
 // delay's cycles and the code around it (measured on the ATmega8535 at 1 MHz).
 unsigned SlotCycles(unsigned clockHz);
 
-// How long one pass of a frame lasts on a chip at this clock, in ms: its three
-// slots and the loop that counts the passes.
+// CPU cycles of one pass of a frame of the generated program at a clock: its
+// three slots and the loop that counts the passes (measured on the simulated
+// chip to within a few cycles, which vary with the cells lit).
+unsigned PassCycles(unsigned clockHz);
+
+// One pass of the compact and live programs, whose timer paces each slot to
+// SlotCycles: three slots.
+unsigned PacedPassCycles(unsigned clockHz);
+
+// How long one pass of a frame of the generated program lasts on a chip at
+// this clock, in ms (PassCycles).
 double PassMs(unsigned clockHz);
 
 // How long a frame of `passes` passes shows, as every window says it: "13

@@ -170,7 +170,7 @@ std::vector<chip::ShownFrame> ExportAnimation(
     // A round and a little more: the first round is the one drawn.
     const long roundPasses = frames ? program::RoundPasses(*frames, buttons) : 0;
     const double ms =
-        frames ? std::clamp(roundPasses * program::kPassMsEstimate * 1.2 + 100, 100.0, 120000.0)
+        frames ? std::clamp(roundPasses * PassMs(kCubeChipClockHz) * 1.2 + 100, 100.0, 120000.0)
                : 10000.0;
     const std::vector<chip::ShownFrame> show =
         chip::MergeDarkStretches(chip::DecodeShow(chip::RunFirmware(hex, buttons, ms, chip)));

@@ -121,7 +121,10 @@ QLayout* CubePane::MakeControls() {
     live_->setToolTip(
         tr("Show on the real cube what the player shows, through its serial line, and play "
            "with the cube's own buttons (Ctrl+L)"));
-    connect(live_, &QCheckBox::toggled, this, &CubePane::LiveToggled);
+    connect(live_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) NoteLive(QString());
+        emit LiveToggled(on);
+    });
     ListWirings();
     chips_->setFocusPolicy(Qt::NoFocus);
     chips_->setToolTip(
@@ -317,13 +320,20 @@ void CubePane::ShowHeld(const HeldButtons& held) {
 }
 
 void CubePane::ShowLive(const LiveNews& live) {
-    const bool shown = !live.says.isEmpty();
-    liveLine_->setText(live.says);
-    liveLine_->setStyleSheet(live.state == compact::LiveSession::State::Live || !shown
+    shownLive_ = live;
+    const bool session = !live.says.isEmpty();
+    const bool shown = session || !liveNote_.isEmpty();
+    liveLine_->setText(session ? live.says : liveNote_);
+    liveLine_->setStyleSheet(live.state == compact::LiveSession::State::Live || !session
                                  ? QString()
                                  : QStringLiteral("QLabel { color: #a00000; }"));
     liveCaption_->setVisible(shown);
     liveLine_->setVisible(shown);
+}
+
+void CubePane::NoteLive(const QString& note) {
+    liveNote_ = note;
+    ShowLive(shownLive_);
 }
 
 QString CubePane::LiveText() const {

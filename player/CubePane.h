@@ -70,6 +70,9 @@ class CubePane : public QWidget {
     void ShowHeld(const HeldButtons& held);
     // The live cube's line under the readout; hidden when not live.
     void ShowLive(const LiveNews& live);
+    // What the Live line says while there is no live session ("paused while
+    // the cube is flashed"); none hides the line then. Cleared when Live is ticked.
+    void NoteLive(const QString& note);
     QString LiveText() const;
     // Ticks Live (as a click would: LiveToggled follows) or unticks it.
     void SetLive(bool on);
@@ -120,6 +123,8 @@ class CubePane : public QWidget {
     QCheckBox* live_;
     QLabel* liveCaption_;
     QLabel* liveLine_;
+    LiveNews shownLive_;  // the live session's last news
+    QString liveNote_;
     chip::Chip chosen_ = chip::kAtmega8535;
     bool namingLit_ = false;
     int chosenIndex_ = 0;       // the list's item of chosen_

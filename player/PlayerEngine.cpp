@@ -273,12 +273,15 @@ void PlayerEngine::Start(const pipeline::BuildSource& source, pipeline::BuildKin
     const pipeline::BuiltProgram built = pipeline::BuildProgram(source, plan);
     const chip::ProgramSizes& sizes = built.firmware.sizes;
     if (!sizes.Fits())
-        throw program::SimError(compact_ || sizes.flash <= sizes.chip.flashBytes
-                                    ? chip::NotFittingMessage(sizes)
-                                    : JoinClauses(chip::NotFittingMessage(sizes),
-                                                  tr("the Compact build holds up to %1 frames")
-                                                      .arg(LocalNumber(CompactFrameLimit(0)))
-                                                      .toStdString()));
+        throw program::SimError(
+            compact_ || sizes.flash <= sizes.chip.flashBytes
+                ? chip::NotFittingMessage(sizes)
+                : JoinClauses(
+                      chip::NotFittingMessage(sizes),
+                      tr("the Compact build holds up to %1 frames")
+                          .arg(LocalNumber(CompactFrameLimit(
+                              source.frames ? program::SequencesHolding(*source.frames) : 1)))
+                          .toStdString()));
     auto player =
         std::make_unique<chip::CubePlayer>(built.firmware.hex, source.frames, clock_, chip_);
     const std::array<bool, 3> user = UserHeld();

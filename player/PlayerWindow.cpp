@@ -530,10 +530,7 @@ void PlayerWindow::InsertEffect() {
                               asFrames(cells, ms));
         const std::vector<program::RecordedFrame> frames = program::AnimationFrames(after);
         const int bytes = pipeline::EstimatedBytes(frames);
-        const int sequences =
-            frames.empty()
-                ? 0
-                : std::ranges::max(frames, {}, &program::RecordedFrame::sequence).sequence;
+        const int sequences = program::SequencesHolding(frames);
         const bool fits = bytes <= static_cast<int>(chip.flashBytes);
         EffectRoom said{tr("the program would then take about %1 of the %2's %3 bytes of flash")
                             .arg(LocalNumber(bytes), QString::fromUtf8(chip.name),
@@ -564,11 +561,33 @@ void PlayerWindow::PutOnTheCube() {
     // The programmer and port of the last time, and this time's for the next.
     if (!memory_.programmer.isEmpty()) dialog->ChooseProgrammer(memory_.programmer);
     if (!memory_.port.isEmpty()) dialog->SetPort(memory_.port);
-    connect(dialog, &QDialog::finished, this, [this, dialog] {
+    const bool wasLive = PauseLive();
+    auto flashed = std::make_shared<bool>(false);
+    connect(dialog, &FlashDialog::Flashed, this, [flashed] { *flashed = true; });
+    connect(dialog, &QDialog::finished, this, [this, dialog, wasLive, flashed] {
         memory_.programmer = dialog->ProgrammerId();
         memory_.port = dialog->PortText();
+        if (!wasLive || !cubePane_->LiveChosen()) return;
+        if (!*flashed) {
+            // The board still runs the live program (or is asked, and offered it).
+            cubePane_->NoteLive(QString());
+            Post([port = memory_.port](PlayerEngine& engine) { engine.StartLive(port); });
+            return;
+        }
+        cubePane_->SetLive(false);
+        cubePane_->NoteLive(
+            tr("off: the cube now runs the program put on it; tick Live to put the live program "
+               "back"));
     });
     dialog->open();
+}
+
+bool PlayerWindow::PauseLive() {
+    if (!cubePane_->LiveChosen()) return false;
+    // avrdude needs the port: the live session lets go of it meanwhile.
+    Post([](PlayerEngine& engine) { engine.StopLive(); });
+    cubePane_->NoteLive(tr("paused while the cube is flashed"));
+    return true;
 }
 
 bool PlayerWindow::RefuseLive(const chip::Chip& chip) {
@@ -594,8 +613,7 @@ void PlayerWindow::LiveToggled(bool on) {
 }
 
 void PlayerWindow::PutLiveProgram(const QString& port) {
-    // avrdude needs the port: the player lets go of it meanwhile.
-    Post([](PlayerEngine& engine) { engine.StopLive(); });
+    PauseLive();
     askedLiveProgram_ = true;
     auto* dialog = new FlashDialog(ProgramToFlash(), ProgramName(), cubePane_->ChosenChip(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -607,11 +625,14 @@ void PlayerWindow::PutLiveProgram(const QString& port) {
         *flashed = true;
         memory_.programmer = dialog->ProgrammerId();
         memory_.port = dialog->PortText();
+        cubePane_->NoteLive(QString());
         if (cubePane_->LiveChosen())
             Post([port = memory_.port](PlayerEngine& engine) { engine.StartLive(port); });
     });
     connect(dialog, &QDialog::finished, this, [this, flashed] {
-        if (!*flashed) cubePane_->SetLive(false);
+        if (*flashed || !cubePane_->LiveChosen()) return;
+        cubePane_->SetLive(false);
+        cubePane_->NoteLive(tr("off: the live program was not put on the cube"));
     });
     dialog->open();
 }

@@ -150,6 +150,9 @@ class PlayerWindow : public QWidget {
     bool RefuseLive(const chip::Chip& chip);
     // Puts the live program on the cube on `port` (or one chosen in the dialog), then goes live.
     void PutLiveProgram(const QString& port);
+    // Stops the live session while the cube is flashed, if Live is ticked;
+    // whether it was.
+    bool PauseLive();
     bool askedLiveProgram_ = false;  // asked once, each time Live is ticked
 };
 

@@ -463,6 +463,12 @@ ProgramPreview PreviewLastProgram(std::string_view text) {
     return preview;
 }
 
+int SequencesHolding(const std::vector<RecordedFrame>& frames) {
+    int sequences = 0;
+    for (const RecordedFrame& frame : frames) sequences = std::max(sequences, frame.sequence);
+    return sequences;
+}
+
 long RoundPasses(const std::vector<RecordedFrame>& frames, SwitchCombination buttons) {
     long passes = 0;
     for (const RecordedFrame& frame : frames)

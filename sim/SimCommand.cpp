@@ -96,8 +96,9 @@ std::string OtherButtonsHint(const std::vector<program::RecordedFrame>& frames) 
 double RunMs(const std::optional<std::vector<program::RecordedFrame>>& frames,
              SwitchCombination buttons) {
     if (!frames) return 10000;  // edited by hand: its rounds are unknown
-    return std::clamp(3 * program::RoundPasses(*frames, buttons) * program::kPassMsEstimate, 100.0,
-                      120000.0);
+    // Three rounds, and 1 % for the code between the frames.
+    return std::clamp(3 * program::RoundPasses(*frames, buttons) * PassMs(kCubeChipClockHz) * 1.01,
+                      100.0, 120000.0);
 }
 
 // The program the command runs, as the file holds it.
@@ -169,12 +170,13 @@ bool SizesStage(const SimOptions& options, const ReadProgramFile& read,
     if (built.compact) {
         const chip::Chip& chip = options.chip;
         // The loop and start-up as this build of them takes them.
+        const int sequences = program::SequencesHolding(*read.frames);
         const int held =
             chip == chip::kAtmega8535
-                ? CompactFrameLimit(0)
+                ? CompactFrameLimit(sequences)
                 : CompactFramesHeld(chip.flashBytes,
                                     compact::CompactLoopBytes(built.compact->flash, *read.frames),
-                                    0);
+                                    sequences);
         err << Tr("ledcube-sim",
                   "--compact builds it as a table of frames in flash, which holds up to %1 frames")
                    .Arg(Number(held))

@@ -173,7 +173,7 @@ std::string ChipNamesText() {
     return chip::ChipNames();
 }
 std::string CompactLimitText() {
-    return Number(CompactFrameLimit(0));
+    return Number(CompactFrameLimit(1));
 }
 
 const OptionRow kOptions[] = {
@@ -243,10 +243,11 @@ const OptionRow kOptions[] = {
          "button is held (BP1 layer 1 ...). Compare the real cube, LED by LED."),
      nullptr, TakeSwitch<&SimOptions::wiringTest>},
     {"compact", nullptr,
-     QT_TRANSLATE_NOOP("ledcube-sim",
-                       "Build the frames as a table in flash read by one loop (up to %1 frames fit "
-                       "the ATmega8535), proven on the simulated chip against the generated "
-                       "program."),
+     QT_TRANSLATE_NOOP(
+         "ledcube-sim",
+         "Build the frames as a table in flash read by one loop (up to %1 frames in "
+         "one sequence fit the ATmega8535), proven on the simulated chip against the generated "
+         "program."),
      CompactLimitText, TakeSwitch<&SimOptions::compact>},
     {"effect", QT_TRANSLATE_NOOP("ledcube-sim", "NAME|FILE"),
      QT_TRANSLATE_NOOP("ledcube-sim",

@@ -179,7 +179,7 @@ TEST(CompactBuild, AThousandFramesInThreeSequencesPlayUnderEachCombination) {
     const ScratchFolder scratch;
     // Against the frames read: the generated program is far too large for any chip here.
     const ProvenCompact compact = BuildProvenCompact(program, frames, nullptr, "cube.c", scratch);
-    EXPECT_LE(compact.firmware.sizes.flash, kChipFlashBytes);
+    EXPECT_LE(compact.firmware.sizes.flash, kFlashBytes);
     ExpectPlaysTheRecordedFrames(compact.firmware.hex, frames);
 }
 
@@ -192,8 +192,8 @@ TEST(CompactBuild, TheCommandBuildsTheLargestProgramAndRefusesOneFrameMore) {
                                               "BP1",       "--ms",  "500"};
     const test::CommandRun largest = test::RunCommand(LongProgram(limit, 1, 1217), options);
     ASSERT_EQ(largest.status, 0) << largest.err;
-    EXPECT_GT(test::HexBytes(hex), kChipFlashBytes - kCompactEntryBytes);
-    EXPECT_LE(test::HexBytes(hex), kChipFlashBytes);
+    EXPECT_GT(test::HexBytes(hex), kFlashBytes - kCompactEntryBytes);
+    EXPECT_LE(test::HexBytes(hex), kFlashBytes);
     EXPECT_NE(largest.out.find("the compact build shows what the frames read from the program"),
               std::string::npos)
         << largest.out;
@@ -511,7 +511,10 @@ TEST(ChipPins, TheFortyPinChipsSwitchJtagOffBeforeTheFirstPortWrite) {
     }
 }
 
-TEST(ChipClock, AnotherClockKeepsTheSlotAtFiveMillisecondsInMoreCycles) {
+// Every pass inside a frame lasts what the one home of the pass says, at
+// every clock: the generated program's PassCycles (a few cycles more with
+// some cells lit), the compact build's PacedPassCycles to the cycle.
+TEST(ChipClock, EveryPassLastsThePassOfTheChipFactsAtEveryClock) {
     const std::string program = ProgramHeader() + FrameBlock(450, test::CellsOn({1, 14, 27})) +
                                 FrameBlock(450, test::CellsOn({5})) + ProgramClose();
     for (const unsigned hertz : {1000000u, 8000000u, 12000000u}) {
@@ -528,9 +531,30 @@ TEST(ChipClock, AnotherClockKeepsTheSlotAtFiveMillisecondsInMoreCycles) {
             for (const PortWrite& write : trace.writes)
                 if (auto pass = decoder.Feed(write)) passes.push_back(*pass);
             ASSERT_GE(passes.size(), 40u);
-            const double cycles = static_cast<double>(passes[2].start - passes[1].start);
-            EXPECT_NEAR(cycles, 3.0 * SlotCycles(hertz), 0.005 * 3 * SlotCycles(hertz)) << compact;
-            EXPECT_NEAR(cycles / hertz, 0.015, 0.015 * 0.025) << compact;  // 15 ms and the code
+            const std::uint64_t pass = compact ? PacedPassCycles(hertz) : PassCycles(hertz);
+            std::vector<std::uint64_t> inside;
+            for (std::size_t i = 1; i + 1 < passes.size(); ++i)
+                // A frame's first and last pass take its step.
+                if (passes[i - 1].cells == passes[i].cells &&
+                    passes[i + 1].cells == passes[i].cells)
+                    inside.push_back(passes[i + 1].start - passes[i].start);
+            ASSERT_GE(inside.size(), 30u) << compact;
+            const auto [shortest, longest] = std::ranges::minmax(inside);
+            if (compact) {
+                // To the cycle at the cube chip's clock; its timer's slot
+                // loses a cycle or two on faster clocks.
+                const std::uint64_t slack = hertz == kCubeChipClockHz ? 0 : 6;
+                EXPECT_GE(shortest + slack, pass);
+                EXPECT_LE(longest, pass);
+            } else {
+                // The generated program's LED writes take a few cycles more
+                // with the LEDs lit: the frame of one LED, then the one of three.
+                EXPECT_GE(shortest, pass);
+                EXPECT_LE(shortest, pass + 10);
+                EXPECT_LE(longest, pass + pass / 500);
+            }
+            EXPECT_NEAR(static_cast<double>(pass) / hertz, 0.015,
+                        0.015 * 0.025);  // 15 ms and the code
         }
     }
 }
@@ -558,7 +582,7 @@ TEST(ChipBuild, AProgramTooLargeForTheAtmega8535BuildsForTheAtmega32) {
         std::string::npos)
         << out;
     EXPECT_NE(out.find("avrdude -p m32 -c usbasp -U flash:w:"), std::string::npos) << out;
-    EXPECT_GT(test::HexBytes(hex), kChipFlashBytes);
+    EXPECT_GT(test::HexBytes(hex), kFlashBytes);
 }
 
 }  // namespace

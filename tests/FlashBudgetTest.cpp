@@ -158,7 +158,7 @@ TEST(FlashBudget, SuivantAsksBeforeTheFrameThatOverflowsAndNonLeavesAProgramThat
     const ScratchFolder scratch;
     const Firmware firmware = BuildFirmware(program, "full.c", scratch);
     EXPECT_TRUE(firmware.sizes.Fits()) << SizesLine(firmware.sizes);
-    EXPECT_GT(firmware.sizes.flash, kChipFlashBytes * 95 / 100) << "the question came too early";
+    EXPECT_GT(firmware.sizes.flash, kFlashBytes * 95 / 100) << "the question came too early";
     const std::vector<RecordedFrame> frames = ReadProgram(program);
     ASSERT_EQ(frames.size(), static_cast<std::size_t>(recorded)) << "Non appended the frame";
     // The HEX plays the recorded frames, each for its 20 passes.

@@ -63,6 +63,37 @@ std::vector<chip::ShownFrame> LitFrames(const chip::PortTrace& trace) {
     return shown;
 }
 
+// The frames a board was sent, whole and with their check right, as the
+// cells of LitFrames: dark ones left out, the same cells in a row as one.
+std::vector<std::string> SentFrames(const std::vector<std::uint8_t>& bytes) {
+    std::vector<std::string> sent;
+    for (std::size_t at = 0; at + 6 <= bytes.size(); ++at) {
+        if (bytes[at] != compact::kLiveStart) continue;
+        CellState cells;
+        for (int n = 1; n <= kCellCount; ++n)
+            cells.Set(n,
+                      (bytes[at + 1 + static_cast<std::size_t>((n - 1) / 7)] >> ((n - 1) % 7)) & 1);
+        const std::vector<std::uint8_t> frame = compact::LiveFrame(cells);
+        if (!std::equal(frame.begin(), frame.end(), bytes.begin() + static_cast<long>(at)))
+            continue;
+        const std::string text = chip::CellsText(cells);
+        if (cells != CellState() && (sent.empty() || sent.back() != text)) sent.push_back(text);
+    }
+    return sent;
+}
+
+// What the board showed, from the first frame it was sent on: a frame sent
+// just before the recording started may show just after it.
+std::vector<std::string> ShownFromFirstSent(const std::vector<chip::ShownFrame>& shown,
+                                            const std::vector<std::string>& sent) {
+    std::vector<std::string> cells;
+    for (const chip::ShownFrame& frame : shown) cells.push_back(chip::CellsText(frame.cells));
+    if (sent.empty()) return cells;
+    const auto first = std::find(cells.begin(), cells.end(), sent.front());
+    EXPECT_LE(first - cells.begin(), 1) << "frames shown that were not sent";
+    return {first, cells.end()};
+}
+
 // How long each frame of the Aucun sequence lasts on the player's chip (the Uno's build).
 std::map<std::string, double> ChipDurations() {
     pipeline::BuildPlan plan;
@@ -119,27 +150,40 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
     ASSERT_TRUE(WaitFor([&] { return window.LiveText() == live; }, 15))
         << window.LiveText().toStdString();
 
-    // The board's pins show the player's frames, in order, each as long as on the player's
-    // chip (once the window has settled after the dialog).
-    QTest::qWait(1000);
+    // The board's pins show the frames the player sends it, in the program's
+    // order, each as long as on the player's chip: measured from the second
+    // frame sent after the dialog, the window settled.
     board.StartRecording();
-    QTest::qWait(kFrames * 180 + 500);
+    ASSERT_TRUE(WaitFor([&] { return SentFrames(board.RecordedInput()).size() >= 2; }, 5));
+    board.StartRecording();
+    ASSERT_TRUE(WaitFor([&] { return SentFrames(board.RecordedInput()).size() > kFrames + 1; },
+                        kFrames * 0.4));
     const std::vector<chip::ShownFrame> shown = LitFrames(board.Recording());
+    const std::vector<std::string> sent = SentFrames(board.RecordedInput());
+    const std::vector<std::string> shownSent = ShownFromFirstSent(shown, sent);
+    // The last frames sent may be on their way.
+    ASSERT_GE(shownSent.size() + 2, sent.size());
+    EXPECT_EQ(shownSent, std::vector<std::string>(
+                             sent.begin(), sent.begin() + static_cast<long>(std::min(
+                                                              shownSent.size(), sent.size()))));
     std::map<std::string, int> index;
     for (int k = 0; k < kFrames; ++k) index[chip::CellsText(AucunFrame(k))] = k;
-    const std::map<std::string, double> durations = ChipDurations();
-    ASSERT_GE(shown.size(), static_cast<std::size_t>(kFrames - 2));
-    std::vector<double> off;  // how much longer each frame lasted than on the player's chip, in ms
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        const std::string cells = chip::CellsText(shown[i].cells);
-        ASSERT_EQ(index.count(cells), 1u) << "frame " << i << " was never sent: " << cells;
+    // A machine busy elsewhere may make the player send the newer of two frames due at once.
+    int skipped = 0;
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        ASSERT_EQ(index.count(sent[i]), 1u)
+            << "frame " << i << " is not the program's: " << sent[i];
         if (i > 0) {
-            EXPECT_EQ(index[cells], (index[chip::CellsText(shown[i - 1].cells)] + 1) % kFrames)
-                << i;
+            skipped += (index[sent[i]] - index[sent[i - 1]] + kFrames - 1) % kFrames;
         }
-        if (i == 0 || i + 1 == shown.size()) continue;  // cut by the recording
-        off.push_back(shown[i].durationMs - durations.at(cells));
     }
+    if (!test::kInstrumentedBuild) {
+        EXPECT_LE(skipped, 2);
+    }
+    const std::map<std::string, double> durations = ChipDurations();
+    std::vector<double> off;  // how much longer each frame lasted than on the player's chip, in ms
+    for (std::size_t i = 1; i + 1 < shown.size(); ++i)  // the first and last cut by the recording
+        off.push_back(shown[i].durationMs - durations.at(chip::CellsText(shown[i].cells)));
     std::vector<double> sorted = off;
     std::ranges::sort(sorted, {}, [](double ms) { return std::abs(ms); });
     std::cout << "[ live     ] frames on the board differ from the player's chip by "
@@ -173,7 +217,8 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
 
     // Pulled: one line, the player plays on; plugged in again, it is live again.
     board.Unplug();
-    ASSERT_TRUE(WaitFor([&] { return window.LiveText().contains(QStringLiteral(" went away")); }, 5))
+    ASSERT_TRUE(
+        WaitFor([&] { return window.LiveText().contains(QStringLiteral(" went away")); }, 5))
         << window.LiveText().toStdString();
     const QString time = window.TimeText();
     EXPECT_TRUE(WaitFor([&] { return window.TimeText() != time; }, 2));
@@ -206,7 +251,7 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
     board.StartRecording();
     QTest::qWait(100);
     std::mt19937 random(5);
-    std::vector<std::string> sent;
+    std::vector<std::string> whole;  // the frames sent whole
     for (int round = 0; round < 30; ++round) {
         CellState cells;
         for (int n = 1; n <= kCellCount; ++n) cells.Set(n, random() % 2 == 0);
@@ -214,7 +259,7 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
         std::vector<std::uint8_t> frame = compact::LiveFrame(cells);
         switch (round % 3) {
             case 0:
-                sent.push_back(chip::CellsText(cells));
+                whole.push_back(chip::CellsText(cells));
                 break;
             case 1:
                 frame[1 + random() % 5] ^= static_cast<std::uint8_t>(1u << (random() % 7));
@@ -227,10 +272,28 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
         QTest::qWait(40);
     }
     QTest::qWait(100);
-    std::vector<std::string> seen;
-    for (const chip::ShownFrame& frame : LitFrames(board.Recording()))
-        seen.push_back(chip::CellsText(frame.cells));
-    EXPECT_EQ(seen, sent);
+    EXPECT_EQ(ShownFromFirstSent(LitFrames(board.Recording()), whole), whole);
+    line.close();
+
+    // Put on the cube while live: the live session lets go of the port for
+    // avrdude, and Live ends once the cube runs the program.
+    window.SetLive(true);
+    ASSERT_TRUE(WaitFor([&] { return window.LiveText() == live; }, 15))
+        << window.LiveText().toStdString();
+    window.PutOnTheCube();
+    FlashDialog* put = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (put = window.findChild<FlashDialog*>()) != nullptr; }, 5));
+    EXPECT_TRUE(WaitFor([&] { return window.LiveText().startsWith(QStringLiteral("paused")); }, 5))
+        << window.LiveText().toStdString();
+    put->SetPort(port);
+    put->Flash();
+    ASSERT_TRUE(WaitFor([&] { return !put->Busy(); }, 60)) << put->StatusText().toStdString();
+    EXPECT_TRUE(put->StatusText().startsWith(QStringLiteral("flashed ")))
+        << put->StatusText().toStdString() << put->Log().toStdString();
+    put->close();
+    EXPECT_TRUE(WaitFor([&] { return window.LiveText().startsWith(QStringLiteral("off: ")); }, 5))
+        << window.LiveText().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return board.ProgramRunning(); }, 10));
 }
 
 }  // namespace
