@@ -64,10 +64,21 @@ void DefinePins(std::string& text, const PinWiring& wiring) {
     }
 }
 
-// The cube's wires moved to the board's pins, in the #define lines and the set-up.
+// Every test of a button turned, for buttons that read low when pressed:
+// BP1==1 (pressed) reads BP1==0, and the other way round.
+void TurnButtonTests(std::string& text) {
+    for (std::size_t at = text.find("BP"); at != std::string::npos; at = text.find("BP", at + 1))
+        if (at + 5 < text.size() && text[at + 2] >= '1' && text[at + 2] <= '3' &&
+            text.compare(at + 3, 2, "==") == 0 && (text[at + 5] == '0' || text[at + 5] == '1'))
+            text[at + 5] = text[at + 5] == '0' ? '1' : '0';
+}
+
+// The cube's wires moved to the board's pins, in the #define lines and the
+// set-up; its buttons pull their pins to ground against the pull-ups.
 std::string OnBoardPins(std::string text, Wiring wiring) {
     DefinePins(text, DefaultWiring(wiring));
     Replace(text, kCubeSetUp, std::string(kBoardSetUp));
+    TurnButtonTests(text);
     return text;
 }
 
@@ -114,14 +125,7 @@ std::string OnWiredPins(std::string text, const Chip& chip, const PinWiring& wir
         Swap(text, "Etage" + std::to_string(n) + "=1;\n", "Etage" + std::to_string(n) + "=0;\n");
     for (int k = 1; k <= 9 && wiring.ledsLitHigh; ++k)
         Swap(text, "LED" + std::to_string(k) + "=0;\n", "LED" + std::to_string(k) + "=1;\n");
-    if (!wiring.buttonsPressedHigh) {
-        // Every test of a button: BP1==1 (pressed) reads BP1==0, and the other way round.
-        for (std::size_t at = text.find("BP"); at != std::string::npos;
-             at = text.find("BP", at + 1))
-            if (at + 5 < text.size() && text[at + 2] >= '1' && text[at + 2] <= '3' &&
-                text.compare(at + 3, 2, "==") == 0 && (text[at + 5] == '0' || text[at + 5] == '1'))
-                text[at + 5] = text[at + 5] == '0' ? '1' : '0';
-    }
+    if (!wiring.buttonsPressedHigh) TurnButtonTests(text);
     return text;
 }
 

@@ -76,6 +76,8 @@ PinWiring DefaultWiring(Wiring wiring) {
         pins.layers[static_cast<std::size_t>(n - 1)] = LayerPin(wiring, n);
         pins.buttons[static_cast<std::size_t>(n - 1)] = ButtonPin(wiring, n);
     }
+    // A board's buttons go to ground against its pull-ups.
+    pins.buttonsPressedHigh = wiring != Wiring::Arduino;
     return pins;
 }
 

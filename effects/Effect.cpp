@@ -203,7 +203,8 @@ Effect LoadEffect(const std::filesystem::path& file) {
 }
 
 Effect FormulaEffect(const std::string& body) {
-    return ReadEffect("formula", "function lit(x, y, z, t, n) {\n" + body + "\n}\n");
+    // The body starts on the function's first line, so that its lines are the script's.
+    return ReadEffect("formula", "function lit(x, y, z, t, n) { " + body + "\n}\n");
 }
 
 SettingValues ChooseValues(const Effect& effect, const SettingValues& given) {

@@ -29,6 +29,13 @@ constexpr int kPortLookMs = 1500;
 
 }  // namespace
 
+QString ChipLabel(const chip::Chip& chip) {
+    const QString name = QString::fromUtf8(chip.name);
+    if (!chip.pins || chip::WiringName(*chip.pins).empty()) return name;
+    return FlashDialog::tr("%1, wired as %2")
+        .arg(name, QString::fromStdString(chip::WiringName(*chip.pins)));
+}
+
 QString PortLabel(const QString& name, const QString& description, const QString& manufacturer) {
     QString label = name;
     if (!description.isEmpty()) label += QStringLiteral(" — ") + description;
@@ -62,7 +69,8 @@ FlashDialog::FlashDialog(std::string program, QString name, const chip::Chip& ch
     } catch (const program::SimError&) {
     }
     for (const chip::Chip& known : chip::Chips())
-        chips_->addItem(QString::fromUtf8(known.name), QString::fromLatin1(known.id));
+        chips_->addItem(ChipLabel(std::string_view(known.id) == chip.id ? chip : known),
+                        QString::fromLatin1(known.id));
     chips_->setCurrentIndex(chips_->findData(QString::fromLatin1(chip.id)));
     for (const chip::Programmer& programmer : chip::Programmers())
         programmers_->addItem(QString::fromStdString(programmer.name),
@@ -330,7 +338,7 @@ void FlashDialog::Built(const std::string& hex, const QString& problem) {
         flash_->setEnabled(true);
         cancel_->setText(tr("Close"));
     });
-    Say(tr("writing to the %1…").arg(QString::fromUtf8(chip.name)), false);
+    Say(tr("writing to the %1…").arg(ChipLabel(chip)), false);
     hexBytes_ = chip::HexDataBytes(hex);
     stopped_ = chip::FlashStop::None;
     watchedPort_ = chip::WatchedPort(chip, ChosenProgrammer(), port);
@@ -356,7 +364,7 @@ void FlashDialog::ReadOutput() {
     progress_->setValue(progress.percent);
     if (!cancelled_)
         Say(progress.verifying ? tr("verifying…")
-                               : tr("writing to the %1…").arg(QString::fromUtf8(ChosenChip().name)),
+                               : tr("writing to the %1…").arg(ChipLabel(ChosenChip())),
             false);
 }
 
@@ -386,7 +394,7 @@ void FlashDialog::Done(int exitCode, QProcess::ExitStatus status) {
 
 void FlashDialog::ChooseLiveProgram() {
     live_ = true;
-    setWindowTitle(tr("Put the live program on the cube — %1").arg(QString::fromUtf8(given_.name)));
+    setWindowTitle(tr("Put the live program on the cube — %1").arg(ChipLabel(given_)));
     chips_->setCurrentIndex(chips_->findData(QString::fromLatin1(given_.id)));
     chips_->setEnabled(false);
     form_->setRowVisible(3, false);  // the build: the live program has one

@@ -26,6 +26,10 @@ class QTimer;
 
 namespace ledcube::player {
 
+// "Arduino Uno (ATmega328P), wired as mycube": a chip as the dialog names it,
+// with the user's wiring when it has one.
+QString ChipLabel(const chip::Chip& chip);
+
 // "ttyACM0 — Arduino Uno (Arduino LLC)": a serial port as the dialog lists it.
 QString PortLabel(const QString& name, const QString& description, const QString& manufacturer);
 

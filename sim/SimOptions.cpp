@@ -30,7 +30,7 @@ std::string Description() {
               "boards (uno, nano, nano-old: ATmega328P at 16 MHz) the cube's wires go on:\n"
               "  LED1..LED9       D2..D10  (PD2-PD7, PB0-PB2), a low level lights the LED\n"
               "  Etage1..Etage3   A0..A2   (PC0-PC2), a high level selects the layer\n"
-              "  BP1..BP3         A3..A5   (PC3-PC5), pull-ups on\n"
+              "  BP1..BP3         A3..A5   (PC3-PC5), to GND: pull-ups on, pressed low\n"
               "D0/D1 stay free for the USB serial, D11-D13 for an ISP programmer.");
 }
 

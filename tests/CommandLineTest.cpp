@@ -191,7 +191,7 @@ TEST(CommandLine, TheSizesLineWritesNumbersAsTheLanguageDoes) {
         {{"LANG=fr_FR.UTF-8"},
          QRegularExpression(QStringLiteral(
              "tailles : déroulé flash \\d \\d{3} octets sur 8 192 \\(\\d+,\\d %\\)")),
-         QStringLiteral("cellules (étage:arrière/milieu/avant)")},
+         QStringLiteral("passages   durée ms  cellules (étage:arrière/milieu/avant)")},
         {{"LANG=en_US.UTF-8"},
          QRegularExpression(
              QStringLiteral("sizes: unrolled flash \\d,\\d{3} of 8,192 bytes \\(\\d+\\.\\d %\\)")),

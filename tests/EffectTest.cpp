@@ -243,8 +243,9 @@ TEST(Effects, AScriptThatFailsSaysWhereAndGivesNothing) {
         std::string says;
     };
     const Case cases[] = {
-        {"return (x + ;", "formula.js, line 2"},
-        {"throw new Error('no cube today');", "formula.js, line 2: Error: no cube today"},
+        {"return (x + ;", "formula.js, line 1:"},
+        {"var a = x;\nreturn (a + ;", "formula.js, line 2:"},
+        {"throw new Error('no cube today');", "formula.js, line 1: Error: no cube today"},
         {"return undefinedName + 1;", "ReferenceError"},
         {"return 'yes';", "lit(0, 0, 0, 0, 3) returned yes, not true or false"},
         {"while (true) {}", "formula.js ran past 1 second and was stopped"},

@@ -227,6 +227,31 @@ TEST(FlashDialog, AvrdudeDiesWithTheWindowsProcess) {
     ::kill(*avrdude, SIGKILL);
 }
 
+TEST(FlashDialog, NamesTheWiringChosenWithTheChip) {
+    chip::PinWiring wiring = chip::DefaultWiring(chip::kUno.wiring);
+    chip::NameWiring(wiring, "mycube");
+    FlashDialog dialog(Bp1AndAucun(), QStringLiteral("cube.c"),
+                       chip::WithWiring(chip::kUno, wiring));
+    const QComboBox* chips = dialog.findChildren<QComboBox*>()[0];
+    EXPECT_EQ(chips->currentText(), QStringLiteral("Arduino Uno (ATmega328P), wired as mycube"));
+    // Another chip is the chip alone; the player's again with its wiring.
+    dialog.ChooseChip(QStringLiteral("atmega16"));
+    EXPECT_EQ(chips->currentText(), QStringLiteral("ATmega16"));
+    dialog.ChooseChip(QStringLiteral("uno"));
+    int master = -1;
+    int slave = -1;
+    char port[256] = {};
+    ASSERT_EQ(openpty(&master, &slave, port, nullptr, nullptr), 0);
+    dialog.SetPort(QString::fromLatin1(port));
+    dialog.Flash();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.StatusText().startsWith("writing"); }, 60000));
+    EXPECT_EQ(dialog.StatusText(),
+              QStringLiteral("writing to the Arduino Uno (ATmega328P), wired as mycube…"));
+    dialog.Cancel();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.Busy(); }, 10000));
+    close(master), close(slave);
+}
+
 TEST(FlashDialog, EachChipKeepsTheProgrammerLastChosenForIt) {
     FlashDialog dialog(Bp1AndAucun(), QStringLiteral("cube.c"), chip::kUno);
     const auto programmer = [&] {

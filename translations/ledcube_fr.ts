@@ -19,6 +19,10 @@
 <context>
     <name>Build</name>
     <message>
+        <source>cannot run %1</source>
+        <translation>impossible de lancer %1</translation>
+    </message>
+    <message>
         <source>%1; %2 at %3, wired as %4</source>
         <translation>%1 ; %2 à %3, câblé selon %4</translation>
     </message>
@@ -387,6 +391,18 @@ Fermer quand même ?</translation>
 </context>
 <context>
     <name>Flashing</name>
+    <message>
+        <source>the board on %1 went away while the %2 bytes written were verified: check the cable and flash again</source>
+        <translation>la carte sur %1 a disparu pendant la vérification des %2 octets écrits : vérifiez le câble et flashez à nouveau</translation>
+    </message>
+    <message>
+        <source>the board on %1 went away before it answered: check the cable and flash again</source>
+        <translation>la carte sur %1 a disparu avant de répondre : vérifiez le câble et flashez à nouveau</translation>
+    </message>
+    <message>
+        <source>the board on %1 went away after %2 of %3 bytes: check the cable and flash again</source>
+        <translation>la carte sur %1 a disparu après %2 octets sur %3 : vérifiez le câble et flashez à nouveau</translation>
+    </message>
     <message>
         <source>the board&apos;s bootloader (Arduino)</source>
         <translation>le chargeur d&apos;amorçage de la carte (Arduino)</translation>
@@ -820,7 +836,7 @@ Fermer quand même ?</translation>
     </message>
     <message>
         <source>  start ms  passes  duration ms  cells (layer:back/middle/front)</source>
-        <translation>  début ms  passes     durée ms  cellules (étage:arrière/milieu/avant)</translation>
+        <translation>  début ms  passages   durée ms  cellules (étage:arrière/milieu/avant)</translation>
     </message>
     <message>
         <source>  -- round %1 --</source>
@@ -918,6 +934,10 @@ Fermer quand même ?</translation>
 <context>
     <name>ledcube-sim</name>
     <message>
+        <source>%1, after %2</source>
+        <translation>%1, après %2</translation>
+    </message>
+    <message>
         <source>Build the wiring test rather than a program: each LED alone in turn, half a second each, then each layer whole and the whole cube; a layer while its button is held (BP1 layer 1 ...). Compare the real cube, LED by LED.</source>
         <translation>Construire le test de câblage plutôt qu&apos;un programme : chaque LED seule à son tour, une demi-seconde chacune, puis chaque étage entier et le cube entier ; un étage tant que son bouton est tenu (BP1 l&apos;étage 1 ...). Comparez avec le vrai cube, LED par LED.</translation>
     </message>
@@ -944,7 +964,7 @@ atmega1284p) use the ATmega8535&apos;s pins; the build switches their JTAG off. 
 boards (uno, nano, nano-old: ATmega328P at 16 MHz) the cube&apos;s wires go on:
   LED1..LED9       D2..D10  (PD2-PD7, PB0-PB2), a low level lights the LED
   Etage1..Etage3   A0..A2   (PC0-PC2), a high level selects the layer
-  BP1..BP3         A3..A5   (PC3-PC5), pull-ups on
+  BP1..BP3         A3..A5   (PC3-PC5), to GND: pull-ups on, pressed low
 D0/D1 stay free for the USB serial, D11-D13 for an ISP programmer.</source>
         <translation>Compile un programme écrit par l&apos;éditeur ledcube pour l&apos;ATmega8535 (avr-gcc -Os),
 ou pour une autre puce ou carte (--chip), donne sa flash et sa RAM, l&apos;exécute sur un
@@ -956,7 +976,7 @@ atmega1284p) prennent les broches de l&apos;ATmega8535 ; la construction coupe l
 Sur les cartes (uno, nano, nano-old : ATmega328P à 16 MHz) les fils du cube vont sur :
   LED1..LED9       D2..D10  (PD2-PD7, PB0-PB2), un niveau bas allume la LED
   Etage1..Etage3   A0..A2   (PC0-PC2), un niveau haut choisit l&apos;étage
-  BP1..BP3         A3..A5   (PC3-PC5), résistances de tirage activées
+  BP1..BP3         A3..A5   (PC3-PC5), vers GND : résistances de tirage activées, appuyé au niveau bas
 D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur ISP.</translation>
     </message>
     <message>
@@ -1028,8 +1048,8 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
         <translation>L&apos;horloge de la puce quand ses fusibles ou son quartz ont été changés (par défaut : comme livrée, 1 MHz pour les puces à 40 broches, 16 MHz pour les cartes).</translation>
     </message>
     <message>
-        <source>Build the frames as a table in flash read by one loop (up to %1 frames fit the ATmega8535), proven on the simulated chip against the generated program.</source>
-        <translation>Construit les images en tableau dans la flash, lu par une seule boucle (jusqu&apos;à %1 images tiennent dans l&apos;ATmega8535), vérifié sur la puce simulée contre le programme généré.</translation>
+        <source>Build the frames as a table in flash read by one loop (up to %1 frames in one sequence fit the ATmega8535), proven on the simulated chip against the generated program.</source>
+        <translation>Construit les images en tableau dans la flash, lu par une seule boucle (jusqu&apos;à %1 images d&apos;une seule séquence tiennent dans l&apos;ATmega8535), vérifié sur la puce simulée contre le programme généré.</translation>
     </message>
     <message>
         <source>Print the compiler&apos;s messages.</source>
@@ -1381,6 +1401,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 <context>
     <name>ledcube::player::FlashDialog</name>
     <message>
+        <source>%1, wired as %2</source>
+        <translation>%1, câblée comme %2</translation>
+    </message>
+    <message>
         <source>the unrolled build does not fit the chip: the compact build is flashed</source>
         <translation>la version déroulée ne tient pas dans la puce : c&apos;est la version compacte qui est écrite</translation>
     </message>
@@ -1628,6 +1652,18 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 </context>
 <context>
     <name>ledcube::player::PlayerWindow</name>
+    <message>
+        <source>paused while the cube is flashed</source>
+        <translation>en pause pendant que le cube est flashé</translation>
+    </message>
+    <message>
+        <source>off: the live program was not put on the cube</source>
+        <translation>arrêté : le programme en direct n&apos;a pas été mis sur le cube</translation>
+    </message>
+    <message>
+        <source>off: the cube now runs the program put on it; tick Live to put the live program back</source>
+        <translation>arrêté : le cube exécute maintenant le programme qui y a été mis ; cochez En direct pour y remettre le programme en direct</translation>
+    </message>
     <message>
         <source>my cube</source>
         <translation>mon cube</translation>
@@ -1980,6 +2016,26 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 </context>
 <context>
     <name>live</name>
+    <message>
+        <source>there is no port %1: plug the cube in, or choose its port</source>
+        <translation>il n&apos;y a pas de port %1 : branchez le cube, ou choisissez son port</translation>
+    </message>
+    <message>
+        <source>the cube on %1 went away: check its cable</source>
+        <translation>le cube sur %1 a disparu : vérifiez son câble</translation>
+    </message>
+    <message>
+        <source>no permission to use %1: add yourself to the dialout group (sudo adduser $USER dialout), then log out and in</source>
+        <translation>pas la permission d&apos;utiliser %1 : ajoutez-vous au groupe dialout (sudo adduser $USER dialout), puis déconnectez-vous et reconnectez-vous</translation>
+    </message>
+    <message>
+        <source>%1; playing on screen only until it comes back</source>
+        <translation>%1 ; lecture à l&apos;écran seulement jusqu&apos;à son retour</translation>
+    </message>
+    <message>
+        <source>%1 does not open as a serial port: close the program that may be using it, or choose the cube&apos;s port</source>
+        <translation>%1 ne s&apos;ouvre pas comme un port série : fermez le programme qui l&apos;utilise peut-être, ou choisissez le port du cube</translation>
+    </message>
     <message>
         <source>asking the %1 on %2 whether it runs the live program…</source>
         <translation>interrogation de l&apos;%1 sur %2 : exécute-t-il le programme en direct ?…</translation>
