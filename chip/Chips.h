@@ -65,7 +65,7 @@ inline constexpr unsigned kBoardClockHz = 16000000;            // the Arduino bo
 
 inline constexpr Chip kAtmega8535{
     "atmega8535", "ATmega8535",    "atmega8535",       "atmega16", "m8535", kFlashBytes,
-    kRamBytes,          kFactoryClockHz, Wiring::Atmega8535, "usbasp",   0,       ""};
+    kRamBytes,    kFactoryClockHz, Wiring::Atmega8535, "usbasp",   0,       ""};
 inline constexpr Chip kAtmega16{"atmega16", "ATmega16", "atmega16",      "atmega16",       "m16",
                                 16384,      1024,       kFactoryClockHz, Wiring::FortyPin, "usbasp",
                                 0,          ""};

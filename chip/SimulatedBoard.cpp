@@ -166,7 +166,7 @@ void SimulatedBoard::StartRecording() {
     recordedInput_.clear();
 }
 
-std::vector<std::uint8_t> SimulatedBoard::RecordedInput() const {
+std::vector<SimulatedBoard::SentByte> SimulatedBoard::RecordedInput() const {
     const std::lock_guard lock(recordMutex_);
     return recordedInput_;
 }
@@ -211,7 +211,9 @@ void SimulatedBoard::ServePort() {
         received_ += static_cast<std::size_t>(got);
         {
             const std::lock_guard lock(recordMutex_);
-            if (recording_) recordedInput_.insert(recordedInput_.end(), buffer, buffer + got);
+            if (recording_)
+                for (ssize_t i = 0; i < got; ++i)
+                    recordedInput_.push_back({ran_ - recordStart_, buffer[i]});
         }
         if (received_ >= pullAfter_) {
             pullAfter_ = SIZE_MAX;

@@ -78,8 +78,13 @@ class SimulatedBoard {
     void StartRecording();
     // What the wires did since StartRecording, cycles from its start.
     PortTrace Recording() const;
+    // A byte the board was sent, and when it came (cycles from StartRecording).
+    struct SentByte {
+        std::uint64_t cycle;
+        std::uint8_t value;
+    };
     // The bytes the board was sent on its port since StartRecording.
-    std::vector<std::uint8_t> RecordedInput() const;
+    std::vector<SentByte> RecordedInput() const;
     // Stops the board's thread; the chip keeps what it was flashed with.
     void Stop();
     // The first second of the flashed program has run since it last started.
@@ -128,7 +133,7 @@ class SimulatedBoard {
     bool recording_ = false;
     std::uint64_t recordStart_ = 0;
     std::vector<PortWrite> recorded_;
-    std::vector<std::uint8_t> recordedInput_;
+    std::vector<SentByte> recordedInput_;
     std::thread thread_;
 };
 

@@ -85,10 +85,13 @@ class LiveStream {
                   << "\n";
             Finish(1);
         } else if (state == State::Gone) {
-            const std::string reason = port_.Reason().toStdString();
+            // Once live, only the port going away ends the session.
             const std::string said =
-                player_ ? Tr("ledcube-sim", "%1, after %2").Arg(reason).Arg(FramesText()).Str()
-                        : reason;
+                player_ ? Tr("ledcube-sim", "the cube on %1 went away after %2: check its cable")
+                              .Arg(*options_.port)
+                              .Arg(FramesText())
+                              .Str()
+                        : port_.Reason().toStdString();
             *err_ << WithSubject("ledcube-sim", said) << "\n";
             Finish(1);
         }

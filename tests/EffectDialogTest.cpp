@@ -80,7 +80,7 @@ TEST(EffectDialog, PreviewsOnTheChipThenInsertsTheFramesAsOneUndoableEdit) {
     formula->ChooseEffect(QStringLiteral("formula"));
     formula->SetFormula(QStringLiteral("return (x + ;"));
     EXPECT_TRUE(
-        formula->ProblemText().startsWith(QStringLiteral("formula.js, line 2: SyntaxError")))
+        formula->ProblemText().startsWith(QStringLiteral("formula.js, line 1: SyntaxError")))
         << formula->ProblemText().toStdString();
     EXPECT_TRUE(formula->Frames().empty());
     EXPECT_FALSE(

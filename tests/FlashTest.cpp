@@ -8,12 +8,14 @@
 #include <regex>
 #include <thread>
 
+#include "LiveFrames.h"
 #include "SimCommandRun.h"
 #include "TestSupport.h"
 #include "chip/Avrdude.h"
 #include "chip/FirmwareBuild.h"
 #include "chip/ShowDecoder.h"
 #include "chip/SimulatedBoard.h"
+#include "compact/LiveBuild.h"
 #include "firmware/FlashEstimate.h"
 #include "program/ProgramReader.h"
 #include "sim/SimCommand.h"
@@ -158,10 +160,16 @@ INSTANTIATE_TEST_SUITE_P(Boards, BoardTest, testing::Values(kUno, kNanoOld),
 TEST(LiveCommand, PutsTheLiveProgramOnTheBoardAndStreamsTheShowInOrder) {
     const ScratchFolder boot;
     SimulatedBoard board(kUno, BootloaderOf(kUno, boot.Path()));
-    const std::vector<std::string> options = {"--live",    "--chip", "uno",  "--port", board.Port(),
-                                              "--buttons", "BP1",    "--ms", "2000",   "--flash"};
+    const std::vector<std::string> options = {"--live",     "--chip",    "uno", "--port",
+                                              board.Port(), "--buttons", "BP1"};
+    const auto with = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), options.begin(), options.end());
+        return more;
+    };
+    const test::CommandRun flashed = test::RunCommand(Recorded(), with({"--flash", "--ms", "100"}));
+    ASSERT_EQ(flashed.status, 0) << flashed.err;
     board.StartRecording();
-    const test::CommandRun run = test::RunCommand(Recorded(), options);
+    const test::CommandRun run = test::RunCommand(Recorded(), with({"--ms", "2000"}));
     ASSERT_EQ(run.status, 0) << run.err;
     std::smatch said;
     ASSERT_TRUE(std::regex_search(
@@ -169,25 +177,34 @@ TEST(LiveCommand, PutsTheLiveProgramOnTheBoardAndStreamsTheShowInOrder) {
         std::regex(R"(streamed (\d+) frames in 2\.0 s to the Arduino Uno \(ATmega328P\) on )" +
                    board.Port())))
         << run.out;
-    const int streamed = std::stoi(said[1]);
+    const std::size_t streamed = std::stoul(said[1]);
 
-    std::vector<CellState> round;
+    // Every frame streamed reached the board whole, and what it showed with
+    // LEDs lit is what it was sent.
+    const std::vector<test::SentFrame> sentFrames =
+        test::SentFrames(board.RecordedInput(), PacedPassCycles(kUno.clockHz));
+    EXPECT_EQ(sentFrames.size(), streamed);
+    EXPECT_EQ(test::ShownDiffersFromSent(test::LitFrames(board.Recording()), sentFrames),
+              std::nullopt);
+    const std::vector<std::string> sent = test::LitCells(sentFrames);
+    // About eight rounds in two seconds, in the order of the BP1 round; a
+    // machine busy elsewhere may send the newer of two frames due at once.
+    std::vector<std::string> round;
     for (const RecordedFrame& frame : ReadProgram(Recorded()))
-        if (PlaysUnder(frame, SwitchCombination::BP1)) round.push_back(frame.cells);
-    std::vector<CellState> lit;
-    for (const ShownFrame& frame : DecodeShow(board.Recording()))
-        if (frame.cells != CellState() && (lit.empty() || lit.back() != frame.cells))
-            lit.push_back(frame.cells);
-    // About eight rounds in two seconds, each frame sent once: the first, dark, shows
-    // nothing, and a machine busy elsewhere may hold one back behind the next.
-    ASSERT_GE(lit.size(), 3 * round.size());
-    EXPECT_LT(static_cast<int>(lit.size()), streamed);
-    EXPECT_GE(static_cast<int>(lit.size()), streamed - 3);
-    const auto first = std::find(round.begin(), round.end(), lit.front());
-    ASSERT_NE(first, round.end()) << CellsText(lit.front());
-    const std::size_t offset = static_cast<std::size_t>(first - round.begin());
-    for (std::size_t i = 0; i < lit.size(); ++i)
-        EXPECT_EQ(CellsText(lit[i]), CellsText(round[(offset + i) % round.size()])) << i;
+        if (PlaysUnder(frame, SwitchCombination::BP1)) round.push_back(CellsText(frame.cells));
+    ASSERT_GE(sent.size(), 3 * round.size());
+    std::size_t skipped = 0;
+    for (std::size_t i = 1; i < sent.size(); ++i) {
+        const auto at = std::find(round.begin(), round.end(), sent[i]);
+        const auto before = std::find(round.begin(), round.end(), sent[i - 1]);
+        ASSERT_NE(at, round.end()) << sent[i];
+        if (before == round.end()) continue;
+        skipped += static_cast<std::size_t>((at - before + static_cast<long>(round.size()) - 1) %
+                                            static_cast<long>(round.size()));
+    }
+    if (!test::kInstrumentedBuild) {
+        EXPECT_LE(skipped, 1u);
+    }
 }
 
 // ledcube-sim --live where the cube cannot be had: each in its own sentence

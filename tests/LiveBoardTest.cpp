@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 
+#include "LiveFrames.h"
 #include "TempHome.h"
 #include "TestSupport.h"
 #include "chip/CubeSimulator.h"
@@ -19,6 +20,10 @@
 
 namespace ledcube::player {
 namespace {
+
+using test::LitCells;
+using test::LitFrames;
+using test::SentFrames;
 
 namespace fs = std::filesystem;
 
@@ -45,53 +50,6 @@ std::string LiveShow() {
                        SwitchBlockClose() + SwitchBlockOpen(SwitchCombination::Aucun);
     for (int k = 0; k < kFrames; ++k) text += FrameBlock(AucunMs(k), AucunFrame(k));
     return text + SwitchBlockClose() + ProgramClose();
-}
-
-// The frames a recording shows with any LED lit, the same cells in a row as
-// one; the first is left out, its pass cut by the recording's start.
-std::vector<chip::ShownFrame> LitFrames(const chip::PortTrace& trace) {
-    std::vector<chip::ShownFrame> shown;
-    const std::vector<chip::ShownFrame> decoded = chip::DecodeShow(trace);
-    for (std::size_t i = 1; i < decoded.size(); ++i) {
-        const chip::ShownFrame& frame = decoded[i];
-        if (frame.cells == CellState()) continue;
-        if (!shown.empty() && shown.back().cells == frame.cells)
-            shown.back().durationMs = frame.startMs + frame.durationMs - shown.back().startMs;
-        else
-            shown.push_back(frame);
-    }
-    return shown;
-}
-
-// The frames a board was sent, whole and with their check right, as the
-// cells of LitFrames: dark ones left out, the same cells in a row as one.
-std::vector<std::string> SentFrames(const std::vector<std::uint8_t>& bytes) {
-    std::vector<std::string> sent;
-    for (std::size_t at = 0; at + 6 <= bytes.size(); ++at) {
-        if (bytes[at] != compact::kLiveStart) continue;
-        CellState cells;
-        for (int n = 1; n <= kCellCount; ++n)
-            cells.Set(n,
-                      (bytes[at + 1 + static_cast<std::size_t>((n - 1) / 7)] >> ((n - 1) % 7)) & 1);
-        const std::vector<std::uint8_t> frame = compact::LiveFrame(cells);
-        if (!std::equal(frame.begin(), frame.end(), bytes.begin() + static_cast<long>(at)))
-            continue;
-        const std::string text = chip::CellsText(cells);
-        if (cells != CellState() && (sent.empty() || sent.back() != text)) sent.push_back(text);
-    }
-    return sent;
-}
-
-// What the board showed, from the first frame it was sent on: a frame sent
-// just before the recording started may show just after it.
-std::vector<std::string> ShownFromFirstSent(const std::vector<chip::ShownFrame>& shown,
-                                            const std::vector<std::string>& sent) {
-    std::vector<std::string> cells;
-    for (const chip::ShownFrame& frame : shown) cells.push_back(chip::CellsText(frame.cells));
-    if (sent.empty()) return cells;
-    const auto first = std::find(cells.begin(), cells.end(), sent.front());
-    EXPECT_LE(first - cells.begin(), 1) << "frames shown that were not sent";
-    return {first, cells.end()};
 }
 
 // How long each frame of the Aucun sequence lasts on the player's chip (the Uno's build).
@@ -153,19 +111,16 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
     // The board's pins show the frames the player sends it, in the program's
     // order, each as long as on the player's chip: measured from the second
     // frame sent after the dialog, the window settled.
+    const std::uint64_t pass = PacedPassCycles(chip::kUno.clockHz);
+    const auto framesSent = [&] { return SentFrames(board.RecordedInput(), pass).size(); };
     board.StartRecording();
-    ASSERT_TRUE(WaitFor([&] { return SentFrames(board.RecordedInput()).size() >= 2; }, 5));
+    ASSERT_TRUE(WaitFor([&] { return framesSent() >= 2; }, 5));
     board.StartRecording();
-    ASSERT_TRUE(WaitFor([&] { return SentFrames(board.RecordedInput()).size() > kFrames + 1; },
-                        kFrames * 0.4));
+    ASSERT_TRUE(WaitFor([&] { return framesSent() > kFrames + 1; }, kFrames * 0.4));
     const std::vector<chip::ShownFrame> shown = LitFrames(board.Recording());
-    const std::vector<std::string> sent = SentFrames(board.RecordedInput());
-    const std::vector<std::string> shownSent = ShownFromFirstSent(shown, sent);
-    // The last frames sent may be on their way.
-    ASSERT_GE(shownSent.size() + 2, sent.size());
-    EXPECT_EQ(shownSent, std::vector<std::string>(
-                             sent.begin(), sent.begin() + static_cast<long>(std::min(
-                                                              shownSent.size(), sent.size()))));
+    const std::vector<test::SentFrame> sentFrames = SentFrames(board.RecordedInput(), pass);
+    EXPECT_EQ(test::ShownDiffersFromSent(shown, sentFrames), std::nullopt);
+    const std::vector<std::string> sent = LitCells(sentFrames);
     std::map<std::string, int> index;
     for (int k = 0; k < kFrames; ++k) index[chip::CellsText(AucunFrame(k))] = k;
     // A machine busy elsewhere may make the player send the newer of two frames due at once.
@@ -272,7 +227,9 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
         QTest::qWait(40);
     }
     QTest::qWait(100);
-    EXPECT_EQ(ShownFromFirstSent(LitFrames(board.Recording()), whole), whole);
+    const std::vector<test::SentFrame> received = SentFrames(board.RecordedInput(), pass);
+    EXPECT_EQ(LitCells(received), whole);
+    EXPECT_EQ(test::ShownDiffersFromSent(LitFrames(board.Recording()), received), std::nullopt);
     line.close();
 
     // Put on the cube while live: the live session lets go of the port for

@@ -408,7 +408,7 @@ TEST(SimCommand, ReportsWhatTheCubeShowsOrWhyItCannotRun) {
          {"--live", "--chip", "uno", "--port", "/nonexistent/ttyACM9"},
          1,
          "",
-         "cannot open /nonexistent/ttyACM9: "},
+         "there is no port /nonexistent/ttyACM9: plug the cube in, or choose its port"},
     };
     for (const Case& c : cases) {
         const auto [status, out, err] = RunCommand(c.text, c.options);
@@ -447,7 +447,10 @@ TEST(SimCommand, DrawsAStoryboardOfTheShownFrames) {
                 << "tile " << tile << ", LED " << n << ": " << colour.name().toStdString();
         }
     }
-    EXPECT_DOUBLE_EQ(DefaultRunMs(program, SwitchCombination::Aucun), 3 * 6 * 15.5);
+    // Three rounds of the six passes, and a little more for the code between the frames.
+    EXPECT_GT(DefaultRunMs(program, SwitchCombination::Aucun), 3 * 6 * PassMs(kCubeChipClockHz));
+    EXPECT_LT(DefaultRunMs(program, SwitchCombination::Aucun),
+              3 * 6 * PassMs(kCubeChipClockHz) * 1.02);
     EXPECT_DOUBLE_EQ(DefaultRunMs(ProgramHeader() + ProgramClose(), SwitchCombination::BP1), 100);
     EXPECT_DOUBLE_EQ(DefaultRunMs("int main(void){}", SwitchCombination::BP1), 10000);
 }

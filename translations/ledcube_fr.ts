@@ -934,8 +934,8 @@ Fermer quand même ?</translation>
 <context>
     <name>ledcube-sim</name>
     <message>
-        <source>%1, after %2</source>
-        <translation>%1, après %2</translation>
+        <source>the cube on %1 went away after %2: check its cable</source>
+        <translation>le cube sur %1 a disparu après %2 : vérifiez son câble</translation>
     </message>
     <message>
         <source>Build the wiring test rather than a program: each LED alone in turn, half a second each, then each layer whole and the whole cube; a layer while its button is held (BP1 layer 1 ...). Compare the real cube, LED by LED.</source>
