@@ -122,7 +122,7 @@ QLayout* CubePane::MakeControls() {
         tr("Show on the real cube what the player shows, through its serial line, and play "
            "with the cube's own buttons (Ctrl+L)"));
     connect(live_, &QCheckBox::toggled, this, [this](bool on) {
-        if (on) NoteLive(QString());
+        NoteLive(QString());
         emit LiveToggled(on);
     });
     ListWirings();

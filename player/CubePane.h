@@ -71,7 +71,7 @@ class CubePane : public QWidget {
     // The live cube's line under the readout; hidden when not live.
     void ShowLive(const LiveNews& live);
     // What the Live line says while there is no live session ("paused while
-    // the cube is flashed"); none hides the line then. Cleared when Live is ticked.
+    // the cube is flashed"); none hides the line then. Cleared when Live is ticked or unticked.
     void NoteLive(const QString& note);
     QString LiveText() const;
     // Ticks Live (as a click would: LiveToggled follows) or unticks it.
