@@ -241,9 +241,21 @@ QString FlashDialog::Log() const {
 }
 
 void FlashDialog::Say(const QString& text, bool problem) {
-    status_->setText(text);
     status_->setStyleSheet(problem ? QStringLiteral("QLabel { color: #a00000; font-weight: bold; }")
                                    : QStringLiteral("QLabel { font-weight: bold; }"));
+    status_->setText(text);
+    FitStatus();
+}
+
+void FlashDialog::FitStatus() {
+    // The layout leaves a wrapped sentence in bold the height of one line.
+    status_->ensurePolished();
+    status_->setMinimumHeight(status_->heightForWidth(status_->width()));
+}
+
+void FlashDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FitStatus();
 }
 
 void FlashDialog::Flash() {

@@ -16,6 +16,7 @@
 #include "program/ProgramReader.h"
 
 class QComboBox;
+class QResizeEvent;
 class QFormLayout;
 class QLabel;
 class QPlainTextEdit;
@@ -82,6 +83,9 @@ class FlashDialog : public QDialog {
     // Stops avrdude when its port went away or the board stopped answering.
     void Watch();
     void Say(const QString& text, bool problem);
+    // Gives the status line the room of all its lines.
+    void FitStatus();
+    void resizeEvent(QResizeEvent* event) override;
     chip::Chip ChosenChip() const;
     std::optional<std::string> ChosenProgrammer() const;
 

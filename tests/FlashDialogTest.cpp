@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
 #include <csignal>
 #include <cstdlib>
@@ -167,6 +168,7 @@ TEST_P(GoneBoardTest, EndsTheFlashWithinSecondsInOneSentence) {
     else
         board.GoAwayAfter(c.bytes);
     FlashDialog dialog(Bp1AndAucun(), QStringLiteral("cube.c"), chip::kUno);
+    dialog.show();
     const QString port = QString::fromStdString(board.Port());
     dialog.SetPort(port);
     dialog.Flash();
@@ -181,6 +183,12 @@ TEST_P(GoneBoardTest, EndsTheFlashWithinSecondsInOneSentence) {
     EXPECT_TRUE(says.startsWith(QString(c.starts).replace("PORT", port)) && says.endsWith(c.ends))
         << says.toStdString() << "\n"
         << dialog.Log().toStdString();
+    // Every line of the sentence shows.
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->text() == says) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
