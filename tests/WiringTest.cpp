@@ -8,6 +8,7 @@
 
 #include "SimCommandRun.h"
 #include "TestSupport.h"
+#include "chip/ChipSource.h"
 #include "chip/CubeSimulator.h"
 #include "chip/FirmwareBuild.h"
 #include "chip/WiringCheck.h"
@@ -131,6 +132,30 @@ PinWiring RandomWiring(const Chip& chip, std::mt19937& random) {
     wiring.buttonsPressedHigh = random() % 2 == 0;
     NameWiring(wiring, "random");
     return wiring;
+}
+
+// A released button reads released: the build switches a button's pull-up
+// on exactly where a pressed button reads low (wired to ground), for the
+// boards' own wiring and a user's either way.
+TEST(WiringLevels, AButtonPulledUpIsOnePressedLow) {
+    PinWiring high = DefaultWiring(kUno.wiring);
+    high.buttonsPressedHigh = true;
+    PinWiring low = high;
+    low.buttonsPressedHigh = false;
+    for (const Chip& chip :
+         {kUno, kNano, kNanoOld, WithWiring(kUno, high), WithWiring(kUno, low)}) {
+        const PinWiring wiring = WiringOf(chip);
+        const std::string source = SourceForChip(ProgramHeader() + ProgramClose(), chip);
+        for (const Pin pin : wiring.buttons) {
+            const std::string set = std::string("PORT") + pin.port + "=0x";
+            const std::size_t at = source.find(set);
+            ASSERT_NE(at, std::string::npos) << chip.id;
+            const unsigned levels = std::stoul(source.substr(at + set.size(), 2), nullptr, 16);
+            EXPECT_EQ((levels >> pin.bit) & 1u, wiring.buttonsPressedHigh ? 0u : 1u)
+                << chip.id << (chip.pins ? " wired" : "") << ", pressed "
+                << (wiring.buttonsPressedHigh ? "high" : "low") << ": P" << pin.port << pin.bit;
+        }
+    }
 }
 
 TEST(WiringFile, WritesAWiringItReadsBack) {
