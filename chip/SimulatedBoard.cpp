@@ -89,6 +89,7 @@ std::filesystem::path BootloaderOf(const Chip& board, const std::filesystem::pat
 
 BoardPace::Clock::time_point BoardPace::Due(std::uint64_t ran, Clock::time_point now) {
     const auto due = start_ + std::chrono::microseconds(ran * 1000000 / hertz_);
+    behind_ = std::max(now - due, Clock::duration::zero());
     if (now - due > kMostBehind) {
         start_ += now - due;
         return now;
@@ -164,6 +165,12 @@ void SimulatedBoard::StartRecording() {
     recordStart_ = ran_;
     recorded_.clear();
     recordedInput_.clear();
+    recordedBehind_.clear();
+}
+
+std::vector<SimulatedBoard::Behind> SimulatedBoard::RecordedBehind() const {
+    const std::lock_guard lock(recordMutex_);
+    return recordedBehind_;
 }
 
 std::vector<SimulatedBoard::SentByte> SimulatedBoard::RecordedInput() const {
@@ -256,7 +263,15 @@ void SimulatedBoard::Loop() {
             if (sent > 0) fromChip_.erase(fromChip_.begin(), fromChip_.begin() + sent);
         }
         programRunning_ = chip_.ProgramRunning();
-        std::this_thread::sleep_until(pace.Due(ran_, BoardPace::Clock::now()));
+        const BoardPace::Clock::time_point due = pace.Due(ran_, BoardPace::Clock::now());
+        {
+            const std::lock_guard lock(recordMutex_);
+            if (recording_ && pace.Behind() > std::chrono::milliseconds(2))
+                recordedBehind_.push_back(
+                    {ran_ - recordStart_,
+                     std::chrono::duration<double, std::milli>(pace.Behind()).count()});
+        }
+        std::this_thread::sleep_until(due);
     }
 }
 

@@ -37,8 +37,12 @@ class BoardPace {
     // When the board, having run `ran` cycles in all, may run on, the wall
     // clock saying `now`.
     Clock::time_point Due(std::uint64_t ran, Clock::time_point now);
+    // How far behind the wall clock the board was at the last Due, before
+    // any time was let go.
+    Clock::duration Behind() const { return behind_; }
 
   private:
+    Clock::duration behind_{};
     Clock::time_point start_;
     std::uint32_t hertz_;
 };
@@ -78,6 +82,14 @@ class SimulatedBoard {
     void StartRecording();
     // What the wires did since StartRecording, cycles from its start.
     PortTrace Recording() const;
+    // When the board fell behind the wall clock by more than a couple of ms
+    // since StartRecording (the machine took its thread from it), and by how
+    // much: what it recorded about then is off the wall clock's time by as much.
+    struct Behind {
+        std::uint64_t cycle;
+        double ms;
+    };
+    std::vector<Behind> RecordedBehind() const;
     // A byte the board was sent, and when it came (cycles from StartRecording).
     struct SentByte {
         std::uint64_t cycle;
@@ -134,6 +146,7 @@ class SimulatedBoard {
     std::uint64_t recordStart_ = 0;
     std::vector<PortWrite> recorded_;
     std::vector<SentByte> recordedInput_;
+    std::vector<Behind> recordedBehind_;
     std::thread thread_;
 };
 

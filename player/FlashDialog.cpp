@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "chip/Avrdude.h"
 #include "chip/ChildProcess.h"
@@ -250,7 +251,8 @@ void FlashDialog::Say(const QString& text, bool problem) {
 void FlashDialog::FitStatus() {
     // The layout leaves a wrapped sentence in bold the height of one line.
     status_->ensurePolished();
-    status_->setMinimumHeight(status_->heightForWidth(status_->width()));
+    if (status_->width() > 0)
+        status_->setMinimumHeight(std::max(0, status_->heightForWidth(status_->width())));
 }
 
 void FlashDialog::resizeEvent(QResizeEvent* event) {

@@ -67,23 +67,26 @@ struct PaceStep {
     std::uint64_t ran;
     int now;
     int due;
+    int behind;  // how far behind the wall clock it was, before letting go
 };
 
 TEST(BoardPace, WaitsForTheWallClockAndLetsGoOfTimeTheMachineTook) {
     const BoardPace::Clock::time_point zero{};
     BoardPace pace(zero, 1000);
     const PaceStep steps[] = {
-        {1, 0, 1},      // ahead: waits
-        {2, 2, 2},      // on time
-        {5, 45, 5},     // 40 ms behind: a hiccup, made up
-        {6, 300, 300},  // 294 ms taken from it: let go, runs on at once
-        {7, 300, 301},  // and goes on from there rather than racing
-        {8, 330, 302},  // behind again, within a hiccup: catches up
+        {1, 0, 1, 0},        // ahead: waits
+        {2, 2, 2, 0},        // on time
+        {5, 45, 5, 40},      // 40 ms behind: a hiccup, made up
+        {6, 300, 300, 294},  // 294 ms taken from it: let go, runs on at once
+        {7, 300, 301, 0},    // and goes on from there rather than racing
+        {8, 330, 302, 28},   // behind again, within a hiccup: catches up
     };
-    for (const PaceStep& step : steps)
+    for (const PaceStep& step : steps) {
         EXPECT_EQ(pace.Due(step.ran, zero + std::chrono::milliseconds(step.now)),
                   zero + std::chrono::milliseconds(step.due))
             << step.ran;
+        EXPECT_EQ(pace.Behind(), std::chrono::milliseconds(step.behind)) << step.ran;
+    }
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
     board.StartRecording();
     ASSERT_TRUE(WaitFor([&] { return framesSent() > kFrames + 1; }, kFrames * 0.4));
     const std::vector<chip::ShownFrame> shown = LitFrames(board.Recording());
+    const std::vector<chip::SimulatedBoard::Behind> behind = board.RecordedBehind();
     const std::vector<test::SentFrame> sentFrames = SentFrames(board.RecordedInput(), pass);
     EXPECT_EQ(test::ShownDiffersFromSent(shown, sentFrames), std::nullopt);
     const std::vector<std::string> sent = LitCells(sentFrames);
@@ -136,20 +137,36 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
         EXPECT_LE(skipped, 2);
     }
     const std::map<std::string, double> durations = ChipDurations();
+    // The board's own time is the wall clock's only while the machine gives
+    // its thread the processor: a frame that starts or ends while the board
+    // was behind is measured off by as much, and is not judged.
+    const auto judged = [&](const chip::ShownFrame& frame) {
+        return std::ranges::none_of(behind, [&](const chip::SimulatedBoard::Behind& late) {
+            const double at = late.cycle * 1000.0 / chip::kUno.clockHz;
+            const double end = frame.startMs + frame.durationMs;
+            return std::abs(at - frame.startMs) <= late.ms + 60 ||
+                   std::abs(at - end) <= late.ms + 60;
+        });
+    };
     std::vector<double> off;  // how much longer each frame lasted than on the player's chip, in ms
     for (std::size_t i = 1; i + 1 < shown.size(); ++i)  // the first and last cut by the recording
-        off.push_back(shown[i].durationMs - durations.at(chip::CellsText(shown[i].cells)));
-    std::vector<double> sorted = off;
-    std::ranges::sort(sorted, {}, [](double ms) { return std::abs(ms); });
-    std::cout << "[ live     ] frames on the board differ from the player's chip by "
-              << sorted[sorted.size() / 2] << " ms (median), " << sorted.back() << " ms at worst\n";
+        if (judged(shown[i]))
+            off.push_back(shown[i].durationMs - durations.at(chip::CellsText(shown[i].cells)));
+    std::ranges::sort(off, {}, [](double ms) { return std::abs(ms); });
+    std::cout << "[ live     ] " << off.size() << " frames of " << shown.size()
+              << " measured while the board kept the wall clock's time";
+    if (!off.empty())
+        std::cout << ": they differ from the player's chip by " << off[off.size() / 2]
+                  << " ms (median), " << off.back() << " ms at worst";
+    std::cout << "\n";
     if (!test::kInstrumentedBuild) {
         // Each frame lasts within 2 % (3 ms of 150 ms); a hiccup of the machine's scheduler
         // may hold one frame back, never by more than a tick and a half.
         const auto late = std::ranges::count_if(off, [](double ms) { return std::abs(ms) > 3; });
         EXPECT_LE(late, 2) << "frames off by more than 3 ms";
-        for (std::size_t i = 0; i < off.size(); ++i)
-            EXPECT_LT(std::abs(off[i]), 25) << "frame " << i + 1 << " of the recording";
+        if (!off.empty()) {
+            EXPECT_LT(std::abs(off.back()), 25);
+        }
     }
 
     // BP1 held on the cube plays the BP1 sequence in the player, its button shown held.
