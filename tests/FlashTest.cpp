@@ -196,17 +196,10 @@ TEST(LiveCommand, PutsTheLiveProgramOnTheBoardAndStreamsTheShowInOrder) {
     for (const RecordedFrame& frame : ReadProgram(Recorded()))
         if (PlaysUnder(frame, SwitchCombination::BP1)) round.push_back(CellsText(frame.cells));
     ASSERT_GE(sent.size(), 3 * round.size());
-    std::size_t skipped = 0;
-    for (std::size_t i = 1; i < sent.size(); ++i) {
-        const auto at = std::find(round.begin(), round.end(), sent[i]);
-        const auto before = std::find(round.begin(), round.end(), sent[i - 1]);
-        ASSERT_NE(at, round.end()) << sent[i];
-        if (before == round.end()) continue;
-        skipped += static_cast<std::size_t>((at - before + static_cast<long>(round.size()) - 1) %
-                                            static_cast<long>(round.size()));
-    }
+    const std::optional<int> skipped = test::SkippedInRound(sent, round);
+    ASSERT_TRUE(skipped.has_value()) << "a frame sent is not the round's";
     if (!test::kInstrumentedBuild) {
-        EXPECT_LE(skipped, 1u);
+        EXPECT_LE(*skipped, 1);
     }
 }
 
@@ -340,6 +333,7 @@ TEST(FlashWatch, StopsARunWhoseBoardWentAwayOrStoppedAnswering) {
         long long ms;
         bool portThere;
         FlashStop stop;
+        bool portAtStart = true;  // else never there: avrdude's to report
     } cases[] = {
         {"", retry, kFirstAnswerMs - 1, true, FlashStop::None},
         {"", retry + retry, kFirstAnswerMs, true, FlashStop::NoAnswer},  // retries are no answer
@@ -350,18 +344,13 @@ TEST(FlashWatch, StopsARunWhoseBoardWentAwayOrStoppedAnswering) {
         {verifying + "#", "", kStallMs, true, FlashStop::Stalled},
         {"", "", 100, false, FlashStop::PortGone},  // gone before anything answered
         {writing + "##", "#", 100, false, FlashStop::PortGone},
+        {"", "", 100, false, FlashStop::None, false},
     };
     for (const auto& c : cases) {
-        FlashWatch watch(true);
-        EXPECT_EQ(watch.Check(c.log, 0, true), FlashStop::None) << c.log;
+        FlashWatch watch(c.portAtStart);
+        EXPECT_EQ(watch.Check(c.log, 0, c.portAtStart), FlashStop::None) << c.log;
         EXPECT_EQ(watch.Check(c.log + c.more, c.ms, c.portThere), c.stop) << c.log + c.more;
     }
-    // A port that was never there is avrdude's to report.
-    FlashWatch never(false);
-    EXPECT_EQ(never.Check("", 100, false), FlashStop::None);
-    // Gone before the first look.
-    FlashWatch gone(true);
-    EXPECT_EQ(gone.Check("", 100, false), FlashStop::PortGone);
 }
 
 TEST(FlashWatch, SaysHowFarTheFlashGotAndTheRemedy) {

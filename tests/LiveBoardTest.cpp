@@ -122,19 +122,12 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
     const std::vector<test::SentFrame> sentFrames = SentFrames(board.RecordedInput(), pass);
     EXPECT_EQ(test::ShownDiffersFromSent(shown, sentFrames), std::nullopt);
     const std::vector<std::string> sent = LitCells(sentFrames);
-    std::map<std::string, int> index;
-    for (int k = 0; k < kFrames; ++k) index[chip::CellsText(AucunFrame(k))] = k;
-    // A machine busy elsewhere may make the player send the newer of two frames due at once.
-    int skipped = 0;
-    for (std::size_t i = 0; i < sent.size(); ++i) {
-        ASSERT_EQ(index.count(sent[i]), 1u)
-            << "frame " << i << " is not the program's: " << sent[i];
-        if (i > 0) {
-            skipped += (index[sent[i]] - index[sent[i - 1]] + kFrames - 1) % kFrames;
-        }
-    }
+    std::vector<std::string> round;
+    for (int k = 0; k < kFrames; ++k) round.push_back(chip::CellsText(AucunFrame(k)));
+    const std::optional<int> skipped = test::SkippedInRound(sent, round);
+    ASSERT_TRUE(skipped.has_value()) << "a frame sent is not the program's";
     if (!test::kInstrumentedBuild) {
-        EXPECT_LE(skipped, 2);
+        EXPECT_LE(*skipped, 2);
     }
     const std::map<std::string, double> durations = ChipDurations();
     // The board's own time is the wall clock's only while the machine gives

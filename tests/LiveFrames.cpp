@@ -52,6 +52,19 @@ std::vector<std::string> LitCells(const std::vector<SentFrame>& sent) {
     return cells;
 }
 
+std::optional<int> SkippedInRound(const std::vector<std::string>& sent,
+                                  const std::vector<std::string>& round) {
+    int skipped = 0;
+    const auto size = static_cast<long>(round.size());
+    for (std::size_t i = 1; i < sent.size(); ++i) {
+        const auto at = std::ranges::find(round, sent[i]);
+        const auto before = std::ranges::find(round, sent[i - 1]);
+        if (at == round.end()) return std::nullopt;
+        if (before != round.end()) skipped += static_cast<int>((at - before + size - 1) % size);
+    }
+    return skipped;
+}
+
 std::optional<std::string> ShownDiffersFromSent(const std::vector<chip::ShownFrame>& shown,
                                                 const std::vector<SentFrame>& sent) {
     std::vector<std::string> cells;

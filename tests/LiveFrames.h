@@ -32,6 +32,12 @@ std::vector<SentFrame> SentFrames(const std::vector<chip::SimulatedBoard::SentBy
 // The cells of the frames with LEDs lit, in the order sent.
 std::vector<std::string> LitCells(const std::vector<SentFrame>& sent);
 
+// How many frames of `round` the frames sent passed over, going round it in
+// order (a machine busy elsewhere may send the newer of two frames due at
+// once); none when a frame sent after the first is not the round's.
+std::optional<int> SkippedInRound(const std::vector<std::string>& sent,
+                                  const std::vector<std::string>& round);
+
 // Where what the board showed with LEDs lit differs from what it was sent
 // (a frame brief, or with the cells already shown, may not show; one frame
 // sent before the recording may show first, the last ones sent may be on
