@@ -29,7 +29,7 @@ std::string Program(int frames) {
 }
 
 int Flash(const char* what, const std::filesystem::path& hex) {
-    const chip::ScratchFolder boot;
+    const ScratchFolder boot;
     chip::SimulatedBoard board(chip::kUno, chip::BootloaderOf(chip::kUno, boot.Path()));
     const auto start = std::chrono::steady_clock::now();
     const chip::FlashRun run = chip::FlashChip(hex, chip::kUno, std::nullopt, board.Port());
@@ -57,10 +57,10 @@ int Flash(const char* what, const std::filesystem::path& hex) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const chip::ScratchFolder unrolledScratch;
+    const ScratchFolder unrolledScratch;
     const chip::Firmware unrolled =
         chip::BuildFirmware(Program(60), "sixty.c", unrolledScratch, chip::kUno);
-    const chip::ScratchFolder compactScratch;
+    const ScratchFolder compactScratch;
     const chip::Firmware compact =
         chip::BuildFirmware(compact::CompactSource(program::ReadProgram(Program(1000)), chip::kUno),
                             "compact.c", compactScratch, chip::kUno);

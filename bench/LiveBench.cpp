@@ -85,7 +85,7 @@ bool WaitMs(Done done, int ms) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     const chip::Chip uno = chip::kUno;
     chip::SimulatedBoard board(uno, chip::BootloaderOf(uno, folder.Path()));
     const chip::FlashRun flashed = chip::FlashChip(compact::BuildLiveProgram(uno, folder).hex, uno,

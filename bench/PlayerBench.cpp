@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     sinceStart.start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     Application application(argc, argv);
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     const std::string file = (folder.Path() / "cube.c").string();
     // 50 frames of 200 ms, still being recorded, as the editor leaves it between frames.
     std::string text = ProgramHeader();

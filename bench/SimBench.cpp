@@ -57,7 +57,7 @@ std::string FiftyFrames() {
 // The processor time of 10 s of cube time on the chip, the simulation alone.
 double SimulationSeconds(const std::string& program, const ledcube::chip::Chip& chip,
                          bool compact) {
-    const ledcube::chip::ScratchFolder scratch;
+    const ledcube::ScratchFolder scratch;
     const ledcube::chip::Firmware firmware = ledcube::chip::BuildFirmware(
         compact ? ledcube::compact::CompactSource(ledcube::program::ReadProgram(program), chip)
                 : program,
@@ -85,7 +85,7 @@ double CommandSeconds(const std::filesystem::path& file, const char* chip, bool 
 
 int main() {
     using namespace ledcube;
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     const auto file = folder.Path() / "cube50.c";
     const std::string program = FiftyFrames();
     std::ofstream(file) << program;

@@ -84,27 +84,6 @@ std::string Share(int part, int whole) {
 
 }  // namespace
 
-std::string ReadTextFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in || fs::is_directory(file))
-        throw program::SimError(Tr("Build", "cannot read %1").Arg(file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-ScratchFolder::ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "ledcube-sim-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw program::SimError(Tr("Build", "cannot make a scratch folder"));
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
-
 std::string SizesLine(const ProgramSizes& sizes) {
     const Chip& chip = sizes.chip;
     const std::string line =

@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ChildProcess.h"
+#include "base/TextFile.h"
 #include "chip/BuildError.h"
-#include "chip/ChildProcess.h"
 #include "chip/Chips.h"
 
 namespace ledcube::chip {
@@ -20,22 +21,6 @@ inline constexpr int kStackAllowance = 32;
 
 // The most code a build links: the flash's addresses end where the data's begin.
 inline constexpr int kMostCodeBytes = 0x800000;
-
-// A scratch folder that is removed with everything in it when the object goes.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-// The whole content of a file; raises SimError when it cannot be read.
-std::string ReadTextFile(const std::filesystem::path& file);
 
 // Bytes of flash and RAM that a build takes.
 struct ProgramSizes {

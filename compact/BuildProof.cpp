@@ -113,7 +113,7 @@ std::optional<std::string> FirstDifference(const std::vector<chip::ShownFrame>& 
 }
 
 ProvenReference ChooseReference(std::string_view program, const chip::Firmware* unrolled,
-                                const std::string& fileName, const chip::ScratchFolder& scratch) {
+                                const std::string& fileName, const ScratchFolder& scratch) {
     ProvenReference reference;
     if (unrolled && unrolled->sizes.Fits()) {
         reference.firmware = *unrolled;
@@ -200,7 +200,7 @@ void ProveBuild(const chip::Firmware& candidate, const std::string& what,
 ProvenCompact BuildProvenCompact(std::string_view program,
                                  const std::vector<program::RecordedFrame>& frames,
                                  const chip::Firmware* unrolled, const std::string& fileName,
-                                 const chip::ScratchFolder& scratch, const chip::Chip& chip) {
+                                 const ScratchFolder& scratch, const chip::Chip& chip) {
     ProvenCompact proven{chip::BuildFirmware(CompactSource(frames, chip), fileName, scratch, chip),
                          {}};
     if (!proven.firmware.sizes.Fits()) {
@@ -218,7 +218,7 @@ ProvenCompact BuildProvenCompact(std::string_view program,
                 .Arg(Counted(sequences, Tr("Proof", "%1 sequence"), Tr("Proof", "%1 sequences")))
                 .Arg(Number(static_cast<long long>(frames.size()))));
     }
-    const chip::ScratchFolder referenceScratch;
+    const ScratchFolder referenceScratch;
     const ProvenReference reference =
         ChooseReference(program, unrolled, fileName, referenceScratch);
     proven.reference = reference.text;

@@ -48,7 +48,7 @@ struct ProvenReference {
 // Chooses the reference of a program whose ATmega8535 build is `unrolled`
 // (none when too large to link); larger builds go into `scratch`.
 ProvenReference ChooseReference(std::string_view program, const chip::Firmware* unrolled,
-                                const std::string& fileName, const chip::ScratchFolder& scratch);
+                                const std::string& fileName, const ScratchFolder& scratch);
 
 // A run of the candidate already made under some buttons.
 struct KnownRun {
@@ -93,7 +93,7 @@ struct ProvenCompact {
 ProvenCompact BuildProvenCompact(std::string_view program,
                                  const std::vector<program::RecordedFrame>& frames,
                                  const chip::Firmware* unrolled, const std::string& fileName,
-                                 const chip::ScratchFolder& scratch,
+                                 const ScratchFolder& scratch,
                                  const chip::Chip& chip = chip::kAtmega8535);
 
 }  // namespace ledcube::compact

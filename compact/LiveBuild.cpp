@@ -274,7 +274,7 @@ void Check(bool good, const chip::Chip& chip, const std::string& what) {
 
 }  // namespace
 
-chip::Firmware BuildLiveProgram(const chip::Chip& chip, const chip::ScratchFolder& folder) {
+chip::Firmware BuildLiveProgram(const chip::Chip& chip, const ScratchFolder& folder) {
     if (const std::optional<std::string> problem = LiveProblem(chip))
         throw program::SimError(*problem);
     chip::Firmware firmware = chip::BuildFirmware(LiveSource(chip), "live.c", folder, chip);

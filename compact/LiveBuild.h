@@ -65,6 +65,6 @@ std::optional<std::string> LiveProblem(const chip::Chip& chip);
 // shows the good ones alone, whole passes of the three layers; with BP1 held
 // it reports it. Raises program::SimError naming what it did wrong (or
 // LiveProblem), chip::BuildError when avr-gcc refuses it.
-chip::Firmware BuildLiveProgram(const chip::Chip& chip, const chip::ScratchFolder& folder);
+chip::Firmware BuildLiveProgram(const chip::Chip& chip, const ScratchFolder& folder);
 
 }  // namespace ledcube::compact

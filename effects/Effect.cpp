@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "base/Language.h"
-#include "chip/FirmwareBuild.h"
+#include "base/TextFile.h"
 #include "firmware/FirmwareText.h"
 #include "program/SimError.h"
 
@@ -199,7 +199,7 @@ Effect ReadEffect(const std::string& name, const std::string& source) {
 }
 
 Effect LoadEffect(const std::filesystem::path& file) {
-    return ReadEffect(file.stem().string(), chip::ReadTextFile(file));
+    return ReadEffect(file.stem().string(), ReadTextFile(file));
 }
 
 Effect FormulaEffect(const std::string& body) {
@@ -359,7 +359,7 @@ std::vector<Effect> ListEffects(const std::vector<std::filesystem::path>& folder
             try {
                 Effect effect = LoadEffect(entry.path());
                 byName[effect.name] = std::move(effect);
-            } catch (const program::SimError&) {
+            } catch (const Exception&) {
                 // A file that does not read is not offered.
             }
         }

@@ -18,8 +18,8 @@ namespace {
 using chip::Firmware;
 
 // A scratch folder the result keeps for the files built in it.
-std::shared_ptr<const chip::ScratchFolder> Folder(BuiltProgram& built) {
-    built.folders.push_back(std::make_shared<const chip::ScratchFolder>());
+std::shared_ptr<const ScratchFolder> Folder(BuiltProgram& built) {
+    built.folders.push_back(std::make_shared<const ScratchFolder>());
     return built.folders.back();
 }
 
@@ -109,7 +109,7 @@ void ProveOnOtherChip(const BuildSource& source, const BuildPlan& plan, BuiltPro
     const std::vector<program::RecordedFrame>& frames = *source.frames;
     BuiltProgram cubeFolders;
     const std::optional<Firmware> cube = UnrolledOrNone(source, chip::kAtmega8535, cubeFolders);
-    const chip::ScratchFolder referenceScratch;
+    const ScratchFolder referenceScratch;
     const compact::ProvenReference reference = compact::ChooseReference(
         source.text, cube ? &*cube : nullptr, source.fileName, referenceScratch);
     std::optional<compact::KnownRun> known;

@@ -60,7 +60,7 @@ struct BuiltProgram {
     std::optional<std::string> provenAgainst;
     // The run the plan asked for, when the proof made it.
     std::optional<chip::PortTrace> run;
-    std::vector<std::shared_ptr<const chip::ScratchFolder>> folders;
+    std::vector<std::shared_ptr<const ScratchFolder>> folders;
 };
 
 // The unrolled build's flash for these frames, estimated without a compiler.

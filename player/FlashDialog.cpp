@@ -279,7 +279,7 @@ void FlashDialog::Flash() {
     QThread* builder = live_ ? QThread::create([this, chip = plan.chip] {
         pipeline::BuildOutcome outcome;
         try {
-            auto folder = std::make_shared<const chip::ScratchFolder>();
+            auto folder = std::make_shared<const ScratchFolder>();
             auto built = std::make_shared<pipeline::BuiltProgram>();
             built->firmware = compact::BuildLiveProgram(chip, *folder);
             built->folders.push_back(folder);

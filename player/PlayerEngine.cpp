@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/PlayerEngine.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 #include "chip/FirmwareBuild.h"
@@ -12,6 +9,7 @@
 #include "firmware/FlashEstimate.h"
 #include "live/LivePort.h"
 #include "pipeline/BuildPipeline.h"
+#include "player/PlayerText.h"
 #include "program/SimError.h"
 #include "ui/Translations.h"
 
@@ -23,14 +21,6 @@ namespace {
 // selected: three minutes of cube time, which its delay loops passed over (and
 // the compact build's sleep) make quick.
 constexpr std::uint64_t kMostSkipSeconds = 180;
-// Changes closer together than this are read once.
-constexpr int kSettleMs = 20;
-
-// "cube.c: what happened", as the language writes it.
-QString Subject(const QString& name, const QString& text) {
-    return QString::fromStdString(WithSubject(name.toStdString(), text.toStdString()));
-}
-
 bool SameFrame(const program::RecordedFrame& a, const program::RecordedFrame& b) {
     return a.repeatCount == b.repeatCount && a.cells == b.cells && a.block == b.block;
 }
@@ -45,23 +35,6 @@ std::optional<int> FirstNewFrame(const std::optional<std::vector<program::Record
 }
 
 }  // namespace
-
-QString HomeRelative(const QString& path) {
-    const QString home = QDir::homePath();
-    if (path.startsWith(home + QLatin1Char('/')))
-        return QStringLiteral("~") + path.mid(home.size());
-    return path;
-}
-
-QString NearestExistingFolder(const QString& folder) {
-    QString at = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    while (!QFileInfo(at).isDir()) {
-        const QString up = QFileInfo(at).absolutePath();
-        if (up == at) break;
-        at = up;
-    }
-    return at;
-}
 
 QString WhichKeyPlaysWhat(const std::vector<program::RecordedFrame>& frames,
                           std::optional<SwitchCombination> held) {
@@ -106,18 +79,10 @@ PlayerEngine::~PlayerEngine() {
     posted_.clear();
 }
 
-void PlayerEngine::MakeTimersAndWatcher() {
-    // Made on the engine's own thread, where their events come.
-    if (watcher_ != nullptr) return;
-    watcher_ = new QFileSystemWatcher(this);
+void PlayerEngine::MakeTimers() {
+    // Made on the engine's own thread, where its events come.
+    if (ticker_ != nullptr) return;
     ticker_ = new QTimer(this);
-    reloadSoon_ = new QTimer(this);
-    reloadSoon_->setSingleShot(true);
-    reloadSoon_->setInterval(kSettleMs);
-    connect(reloadSoon_, &QTimer::timeout, this, &PlayerEngine::Reload);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, reloadSoon_, qOverload<>(&QTimer::start));
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, reloadSoon_,
-            qOverload<>(&QTimer::start));
     connect(ticker_, &QTimer::timeout, this, &PlayerEngine::Tick);
 }
 
@@ -141,78 +106,28 @@ void PlayerEngine::RunPosted() {
     for (const auto& command : commands) command(*this);
 }
 
-void PlayerEngine::Open(const QString& file) {
-    MakeTimersAndWatcher();
-    if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
-    if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
-    file_ = QFileInfo(file).absoluteFilePath();
-    name_ = QFileInfo(file).fileName();
-    fileSeen_ = false;
-    text_.reset();
-    frames_.reset();
-    player_.reset();
-    // Another program: it plays from its start, under the user's buttons alone.
-    selectedHold_.reset();
-    pauseAt_.reset();
-    paused_ = false;
-    Reload();
+void PlayerEngine::Play(const ProgramToPlay& program, int edit) {
+    if (edit < latestEdit_.load()) return;  // a newer program follows
+    if (program.another) {
+        // Another program: it plays from its start, under the user's buttons alone.
+        frames_.reset();
+        player_.reset();
+        selectedHold_.reset();
+        pauseAt_.reset();
+        paused_ = false;
+    }
+    program_ = program;
+    Load(program);
 }
 
-void PlayerEngine::Reload() {
-    if (file_.isEmpty()) return;
-    Watch();
-    const QString name = name_;
-    std::string text;
-    try {
-        text = chip::ReadTextFile(file_.toStdString());
-    } catch (const program::SimError&) {
-        text_.reset();
-        if (QFileInfo::exists(file_))
-            Fail(Subject(name, tr("the file cannot be read; waiting for it to change")));
-        else if (fileSeen_)
-            Fail(Subject(name, tr("the file is gone; waiting for it to come back")));
-        else
-            Fail(tr("waiting for %1 to be created").arg(HomeRelative(file_)));
-        return;
-    }
-    fileSeen_ = true;
-    const QFileInfo read(file_);
-    seenSize_ = read.size();
-    seenModified_ = read.lastModified().toMSecsSinceEpoch();
-    if (text == text_) return;
-    text_ = text;
-    try {
-        Load(text, true);
-    } catch (const std::exception& error) {
-        Fail(Subject(name, QString::fromStdString(error.what())));
-    }
-}
-
-void PlayerEngine::PlayText(const std::string& text, const QString& name, int edit) {
-    if (edit < latestEdit_.load()) return;  // a newer edit follows
-    MakeTimersAndWatcher();
-    if (!watcher_->files().isEmpty()) watcher_->removePaths(watcher_->files());
-    if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
-    reloadSoon_->stop();
-    file_.clear();
-    name_ = name;
-    text_ = text;
-    try {
-        Load(text, false);
-    } catch (const std::exception& error) {
-        Fail(Subject(name, QString::fromStdString(error.what())));
-    }
+void PlayerEngine::Drop(const QString& problem) {
+    program_.reset();
+    Fail(problem);
 }
 
 void PlayerEngine::Rebuild() {
-    const std::optional<std::string> text = text_;
     frames_.reset();
-    if (!file_.isEmpty()) {
-        text_.reset();
-        Reload();
-    } else if (text) {
-        PlayText(*text, name_, latestEdit_.load());
-    }
+    if (program_) Load(*program_);
 }
 
 void PlayerEngine::ShowRecordedFrame(int frame) {
@@ -242,26 +157,31 @@ void PlayerEngine::ShowRecordedFrame(int frame) {
     Publish();
 }
 
-void PlayerEngine::Load(const std::string& text, bool fromFile) {
-    const program::ProgramPreview preview = program::PreviewLastProgram(text);
-    if (compact_ && preview.frames && !preview.warnings.empty())
-        throw program::SimError(tr("the compact build needs cells of 0 and 1: %1")
-                                    .arg(QString::fromStdString(preview.warnings.front()))
-                                    .toStdString());
-    const pipeline::BuildSource source{preview.text, preview.frames, name_.toStdString()};
-    const pipeline::BuildKind kind =
-        compact_ ? pipeline::BuildKind::Compact : pipeline::BuildKind::Unrolled;
-    const std::string compiled = pipeline::CompiledSource(source, kind, chip_);
-    // Closing a sequence or the program as the preview already did changes
-    // nothing that plays: the chip plays on.
-    if (!player_ || compiled != playingSource_) {
-        Start(source, kind, preview.openSequence);
-        playingSource_ = compiled;
+void PlayerEngine::Load(const ProgramToPlay& program) {
+    try {
+        if (compact_ && program.frames && program.notOnOff)
+            throw program::SimError(tr("the compact build needs cells of 0 and 1: %1")
+                                        .arg(*program.notOnOff)
+                                        .toStdString());
+        const pipeline::BuildSource source{program.text, program.frames,
+                                           program.name.toStdString()};
+        const pipeline::BuildKind kind =
+            compact_ ? pipeline::BuildKind::Compact : pipeline::BuildKind::Unrolled;
+        const std::string compiled = pipeline::CompiledSource(source, kind, chip_);
+        // Closing a sequence or the program as the preview already did changes
+        // nothing that plays: the chip plays on.
+        if (!player_ || compiled != playingSource_) {
+            Start(source, kind, program.openSequence);
+            playingSource_ = compiled;
+        }
+    } catch (const std::exception& error) {
+        Fail(Subject(program.name, QString::fromStdString(error.what())));
+        return;
     }
-    frames_ = preview.frames;
-    following_ = preview.openSequence;
+    frames_ = program.frames;
+    following_ = program.openSequence;
     ApplyButtons();
-    Announce(preview, fromFile ? text : std::string());
+    Announce(program);
     Publish();
 }
 
@@ -309,26 +229,8 @@ void PlayerEngine::Start(const pipeline::BuildSource& source, pipeline::BuildKin
                             .toStdString()));
 }
 
-void PlayerEngine::Announce(const program::ProgramPreview& preview, const std::string& fileText) {
-    LoadedProgram loaded{playingSizes_, QString(), preview.frames.has_value(), fileText};
-    if (fileText.empty())
-        loaded.where = tr("the program as edited in the player");
-    else if (preview.count > 1)
-        loaded.where = tr("the last of the %1 programs in the file").arg(preview.count);
-    const auto add = [&loaded](const QString& note) {
-        loaded.where =
-            QString::fromStdString(JoinClauses(loaded.where.toStdString(), note.toStdString()));
-    };
-    if (preview.unfinished) add(tr("still being recorded: plays as far as it goes"));
-    if (preview.tornLine)
-        add(tr("its last block is cut off at line %1: the whole frames before it play")
-                .arg(*preview.tornLine));
-    if (!preview.warnings.empty())
-        add(preview.warnings.size() == 1
-                ? QString::fromStdString(preview.warnings.front())
-                : tr("%1 (and %2 more such lines)")
-                      .arg(QString::fromStdString(preview.warnings.front()))
-                      .arg(preview.warnings.size() - 1));
+void PlayerEngine::Announce(const ProgramToPlay& program) {
+    const LoadedProgram loaded{playingSizes_, program.where, program.frames.has_value()};
     if (news_.Put([&](EngineNews& news) {
             news.loaded = loaded;
             news.problem.reset();
@@ -345,18 +247,6 @@ void PlayerEngine::Fail(const QString& message) {
             news.problem = message;
         }))
         emit Updated();
-}
-
-void PlayerEngine::Watch() {
-    // An editor that replaces the file, or a file deleted and written again,
-    // drops it from the watch: the folder is watched to see it come back. A
-    // folder not made yet (the editor makes ~/D at its first write) is waited
-    // for in the nearest folder that exists.
-    const QString folder = NearestExistingFolder(QFileInfo(file_).absolutePath());
-    for (const QString& watched : watcher_->directories())
-        if (watched != folder) watcher_->removePath(watched);
-    if (!watcher_->directories().contains(folder)) watcher_->addPath(folder);
-    if (QFileInfo::exists(file_) && !watcher_->files().contains(file_)) watcher_->addPath(file_);
 }
 
 void PlayerEngine::SetButtons(int held) {
@@ -439,12 +329,6 @@ void PlayerEngine::Step() {
 }
 
 void PlayerEngine::Tick() {
-    if (reloadSoon_ != nullptr && !file_.isEmpty() && ++ticks_ % 25 == 0) {
-        const QFileInfo now(file_);
-        if (now.exists() &&
-            (now.size() != seenSize_ || now.lastModified().toMSecsSinceEpoch() != seenModified_))
-            reloadSoon_->start();
-    }
     if (!player_) return;
     if (player_->Advance(pauseAt_) && pauseAt_) {
         pauseAt_.reset();
@@ -456,7 +340,7 @@ void PlayerEngine::Tick() {
 }
 
 void PlayerEngine::StartTicking(int intervalMs) {
-    MakeTimersAndWatcher();
+    MakeTimers();
     tickMs_ = intervalMs;
     ticker_->start(live_ ? std::min(intervalMs, live::kLiveTickMs) : intervalMs);
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include "compact/LiveSession.h"
 #include "firmware/Buttons.h"
 #include "pipeline/BuildPipeline.h"
+#include "player/ProgramToPlay.h"
 #include "program/ProgramReader.h"
 
 namespace ledcube::live {
@@ -31,8 +31,6 @@ struct LoadedProgram {
     QString sizes;  // the build's flash and RAM
     QString where;  // which program of the file, and whether it is still being recorded
     bool framesKnown = true;
-    // The file's whole text as read; empty for a program played from the player's edits.
-    std::string fileText;
 };
 
 // The buttons as the chip gets them: the user's, or while the user holds
@@ -64,12 +62,6 @@ struct EngineNews {
     std::optional<LiveNews> live;  // while live, and once more when it stops (no port)
 };
 
-// A path with the home folder written "~": "~/D/demo.c".
-QString HomeRelative(const QString& path);
-
-// The folder itself when it exists, else its nearest ancestor that does.
-QString NearestExistingFolder(const QString& folder);
-
 // "press 1 for the BP1 sequence, 2 for the BP2 sequence", or empty when some
 // frame shows under the buttons held (none: several held).
 QString WhichKeyPlaysWhat(const std::vector<program::RecordedFrame>& frames,
@@ -88,12 +80,11 @@ class NewsBox {
     bool empty_ = true;
 };
 
-// Plays the program of a file on the simulated chip and follows the file as
-// it changes. It lives on a worker thread: the window posts commands, which
-// the engine runs on its own thread; frames, loads and problems go out
-// through the news box, announced by Updated. Every hand-over between the
-// threads goes through a lock of ours, which ThreadSanitizer sees. It never
-// opens a window itself.
+// Builds the programs it is handed and plays them on the simulated chip,
+// with the buttons held, and feeds the live cube. It lives on a worker thread: the window posts
+// commands, which the engine runs on its own thread; frames, loads and problems go out through the
+// news box, announced by Updated. Every hand-over between the threads goes through a lock of ours,
+// which ThreadSanitizer sees. It never opens a window itself.
 class PlayerEngine : public QObject {
     Q_OBJECT
 
@@ -108,16 +99,14 @@ class PlayerEngine : public QObject {
     void Post(std::function<void(PlayerEngine&)> command);
 
     // The commands, to be called on the engine's thread.
-    // Plays the file's last program and watches the file.
-    void Open(const QString& file);
-    // Reads the file again; plays the new program when it changed.
-    void Reload();
-    // Plays a program's text that is in no file (the player's edits), named
-    // `name` in messages; stops following the file. Only the newest of the
-    // texts posted is built: `edit` counts them.
-    void PlayText(const std::string& text, const QString& name, int edit);
-    // Numbers the texts posted for PlayText, from any thread.
+    // Builds the program and plays it: from its start when it is another
+    // program, else on from where the chip is when what it builds is the
+    // same. Only the newest of the programs posted is built: `edit` counts them.
+    void Play(const ProgramToPlay& program, int edit);
+    // Numbers the programs posted for Play, from any thread.
     int NextEdit() { return ++latestEdit_; }
+    // Nothing plays, for this reason.
+    void Drop(const QString& problem);
     // Runs on to recorded frame `frame` (from 0), holding the buttons under
     // which it plays, and pauses there; -1 lets go of those buttons.
     void ShowRecordedFrame(int frame);
@@ -148,19 +137,18 @@ class PlayerEngine : public QObject {
     void RunPosted();
 
   private:
-    void MakeTimersAndWatcher();
-    void Load(const std::string& text, bool fromFile);
+    void MakeTimers();
+    void Load(const ProgramToPlay& program);
     // Builds the program and plays the build from its start.
     void Start(const pipeline::BuildSource& source, pipeline::BuildKind kind,
                std::optional<SwitchCombination> openSequence);
     // Tells the window what plays: its sizes, which program, what is unusual about it.
-    void Announce(const program::ProgramPreview& preview, const std::string& fileText);
-    // Builds the program again from the start: the file's, or the edited text.
+    void Announce(const ProgramToPlay& program);
+    // Builds the program again from the start.
     void Rebuild();
     void Fail(const QString& message);
     // How many cycles the chip may run flat out to reach a frame.
     std::uint64_t MostSkipCycles() const;
-    void Watch();
     void Publish();
     // Gives the chip the buttons it should see now, and tells the window.
     void ApplyButtons();
@@ -172,24 +160,16 @@ class PlayerEngine : public QObject {
     void FeedLive(const chip::PlayerFrame& frame);
 
     chip::Clock clock_;
-    QString file_;
-    QString name_;  // the program's name in messages
+    std::optional<ProgramToPlay> program_;  // what plays, or failed to build
     std::atomic<int> latestEdit_ = 0;
     std::optional<int> selectedHold_;  // buttons held to show the selected frame
     std::optional<int> pauseAt_;       // the selected frame, paused on when it shows
-    std::optional<std::string> text_;  // the file's content as last read
     std::optional<std::vector<program::RecordedFrame>> frames_;
     std::unique_ptr<chip::CubePlayer> player_;
     std::string playingSource_;  // what the chip plays was built from this
     QString playingSizes_;
     std::array<bool, 3> held_{};                  // as the user holds them
     std::optional<SwitchCombination> following_;  // the sequence being recorded
-    bool fileSeen_ = false;                       // the file could be read once
-    // The file's size and time when last read: checked every second in case
-    // the system's change notice was lost.
-    qint64 seenSize_ = -1;
-    qint64 seenModified_ = -1;
-    int ticks_ = 0;
     double speed_ = 1.0;
     bool paused_ = false;
     bool compact_ = false;
@@ -197,13 +177,11 @@ class PlayerEngine : public QObject {
     NewsBox news_;
     std::mutex postedMutex_;
     std::vector<std::function<void(PlayerEngine&)>> posted_;
-    QFileSystemWatcher* watcher_ = nullptr;
     QTimer* ticker_ = nullptr;
     int tickMs_ = 40;
     std::unique_ptr<live::LivePort> live_;
     QString livePort_;
     int cubeHeld_ = 0;  // the buttons held on the live cube
-    QTimer* reloadSoon_ = nullptr;
 };
 
 }  // namespace ledcube::player

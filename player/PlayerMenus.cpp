@@ -49,17 +49,17 @@ struct EditRow {
 
 }  // namespace
 
-PlayerMenus::PlayerMenus(QWidget* window, ProgramDocument& document,
-                         const std::vector<MenuCommand>& files,
-                         const std::vector<MenuCommand>& clipboard, QWidget* panel, QWidget* pane)
+PlayerMenus::PlayerMenus(QWidget* window, ProgramDocument& document, const WindowCommands& commands,
+                         QWidget* panel, QWidget* pane)
     : window_(window), document_(document), bar_(new QMenuBar(window)) {
-    QMenu* file = bar_->addMenu(tr("&File"));
-    for (const MenuCommand& command : files)
-        if (command.name[0] == '\0')
-            file->addSeparator();
-        else
-            Add(file, QString::fromLatin1(command.name), command.text, command.keys, command.run);
-    MakeEditMenu(clipboard);
+    MakeFileMenu(commands);
+    MakeEditMenu({
+        {"cut", tr("Cu&t"), {QKeySequence::Cut}, commands.cut},
+        {"copy", tr("&Copy"), {QKeySequence::Copy}, commands.copy},
+        {"paste", tr("&Paste"), {QKeySequence::Paste}, commands.paste},
+    });
+    AddAll(bar_->addMenu(tr("&Insert")),
+           {{"effect", tr("&Effect…"), {QKeySequence(Qt::CTRL | Qt::Key_G)}, commands.effect}});
     MakeTransformMenu();
     MakeViewMenu(pane);
     panel->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -68,13 +68,68 @@ PlayerMenus::PlayerMenus(QWidget* window, ProgramDocument& document,
         panel->addAction(Action(QString::fromLatin1(name)));
 }
 
+void PlayerMenus::MakeFileMenu(const WindowCommands& c) {
+    live_ = c.live;
+    c.recent->setTitle(tr("Open &Recent"));
+    c.programs->setTitle(tr("Pro&gram of the file"));
+    AddAll(bar_->addMenu(tr("&File")),
+           {
+               {"new", tr("&New program"), {QKeySequence::New}, c.newProgram},
+               {"open", tr("&Open…"), {QKeySequence::Open}, c.open},
+               {"recent", {}, {}, {}, c.recent},
+               {"programs", {}, {}, {}, c.programs},
+               {"save", tr("&Save"), {QKeySequence::Save}, c.save},
+               {"save-as",
+                tr("Save &as…"),
+                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                c.saveAs},
+               {"reload", tr("&Reload the file"), {QKeySequence(Qt::Key_F5)}, c.reload},
+               {"", {}, {}, {}},
+               {"put-on-cube",
+                tr("Put on the c&ube…"),
+                {QKeySequence(Qt::CTRL | Qt::Key_U)},
+                c.putOnCube},
+               {"live",
+                tr("&Live on the cube"),
+                {QKeySequence(Qt::CTRL | Qt::Key_L)},
+                {},
+                nullptr,
+                true},
+               {"export-animation",
+                tr("&Export animation…"),
+                {QKeySequence(Qt::CTRL | Qt::Key_E)},
+                c.exportAnimation},
+               {"wiring-test", tr("&Wiring test"), {}, c.wiringTest},
+               {"", {}, {}, {}},
+               {"quit", tr("&Quit"), {QKeySequence::Quit}, c.quit},
+           });
+}
+
+void PlayerMenus::AddAll(QMenu* menu, const std::vector<MenuCommand>& commands) {
+    for (const MenuCommand& command : commands) {
+        if (command.submenu != nullptr) {
+            menu->addMenu(command.submenu);
+        } else if (command.name[0] == '\0') {
+            menu->addSeparator();
+        } else if (command.checkable) {
+            QAction* action =
+                Add(menu, QString::fromLatin1(command.name), command.text, command.keys, {});
+            action->setCheckable(true);
+            QObject::connect(action, &QAction::triggered, window_,
+                             [live = live_](bool on) { Guarded([&] { live(on); }); });
+        } else {
+            Add(menu, QString::fromLatin1(command.name), command.text, command.keys, command.run);
+        }
+    }
+}
+
 QAction* PlayerMenus::Add(QMenu* menu, const QString& name, const QString& text,
                           const QList<QKeySequence>& keys, const std::function<void()>& run) {
     auto* action = new QAction(text, window_);
     action->setObjectName(name);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(action, &QAction::triggered, window_, [run] { Guarded(run); });
+    if (run) QObject::connect(action, &QAction::triggered, window_, [run] { Guarded(run); });
     menu->addAction(action);
     window_->addAction(action);
     return action;
@@ -98,8 +153,7 @@ void PlayerMenus::MakeEditMenu(const std::vector<MenuCommand>& clipboard) {
         window_->addAction(action);
     }
     edit->addSeparator();
-    for (const MenuCommand& command : clipboard)
-        Add(edit, QString::fromLatin1(command.name), command.text, command.keys, command.run);
+    AddAll(edit, clipboard);
     const EditRow rows[] = {
         {"delete",
          tr("&Delete"),
@@ -164,7 +218,7 @@ void PlayerMenus::MakeViewMenu(QWidget* pane) {
     QObject::connect(panel, &QAction::toggled, pane, &QWidget::setVisible);
 }
 
-void PlayerMenus::UpdateEnabled(bool program) {
+void PlayerMenus::UpdateEnabled(bool program, bool saveCopy) {
     const program::Animation& content = document_.Content();
     const std::vector<int>& selection = document_.Selection();
     const bool editable = !document_.ReadOnlyReason();
@@ -185,8 +239,9 @@ void PlayerMenus::UpdateEnabled(bool program) {
         enable(QStringLiteral("sequence-buttons-") + name, sequence);
         enable(QStringLiteral("new-sequence-") + name, editable);
     }
-    for (const char* name : {"paste", "insert", "effect", "save", "save-as"})
+    for (const char* name : {"paste", "insert", "effect", "save"})
         enable(QString::fromLatin1(name), editable);
+    enable(QStringLiteral("save-as"), saveCopy);
     for (const char* name : {"put-on-cube", "export-animation"})
         enable(QString::fromLatin1(name), program);
 }

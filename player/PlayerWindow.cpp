@@ -33,6 +33,8 @@
 #include "player/FlashDialog.h"
 #include "player/FrameClipboard.h"
 #include "player/FramePanel.h"
+#include "player/LiveControl.h"
+#include "player/PlayerFiles.h"
 #include "player/WiringDialog.h"
 #include "program/SimError.h"
 #include "ui/Application.h"
@@ -48,18 +50,18 @@ constexpr int kTickMs = 40;  // 25 frames a second
 
 }  // namespace
 
-QString OpenDialogFolder(const QString& shownFile) {
-    if (!shownFile.isEmpty()) return NearestExistingFolder(QFileInfo(shownFile).absolutePath());
-    return NearestExistingFolder(QDir::homePath() + QStringLiteral("/D"));
-}
-
 PlayerWindow::PlayerWindow(chip::Clock clock, QWidget* parent)
     : QWidget(parent),
       engine_(new PlayerEngine(std::move(clock))),
       questions_(DialogQuestions(this)),
-      file_(new QLabel(tr("No program open: open one, or drop a file here."), this)),
+      source_(document_),
+      files_(new PlayerFiles(this, document_, source_, questions_)),
       cubePane_(new CubePane(this)),
-      editPane_(new EditPane(this)) {
+      editPane_(new EditPane(this)),
+      live_(new LiveControl(
+          this, cubePane_, questions_,
+          {[this] { return ProgramToFlash(); }, [this] { return files_->ProgramName(); }},
+          [this](std::function<void(PlayerEngine&)> command) { Post(std::move(command)); })) {
     setWindowTitle(tr("LED cube player"));
     setAcceptDrops(true);
     cubePane_->AddAbove(MakeFileRow());
@@ -80,105 +82,60 @@ PlayerWindow::PlayerWindow(chip::Clock clock, QWidget* parent)
     resize(std::min(880, free.width()), std::min(760, free.height() - 40));
     ConnectPanes();
     StartEngine();
-    // Nothing plays until a program is opened or made.
-    playedText_ = document_.Text();
-    DocumentChanged();
+    UpdateEditState();
 }
 
 PlayerWindow::~PlayerWindow() {
     // The history's last signals, as it goes, find no window to update.
-    document_.changed = nullptr;
+    document_.disconnect(this);
     document_.History().disconnect(this);
     thread_.quit();
     thread_.wait();
-    while (!engineGone_.load(std::memory_order_acquire)) QThread::yieldCurrentThread();
 }
 
 QLayout* PlayerWindow::MakeFileRow() {
     auto* open = new QPushButton(tr("Open…"), this);
     open->setFocusPolicy(Qt::NoFocus);
-    connect(open, &QPushButton::clicked, this, &PlayerWindow::ChooseFile);
+    connect(open, &QPushButton::clicked, files_, &PlayerFiles::ChooseFile);
     auto* row = new QHBoxLayout;
     row->addWidget(open);
-    row->addWidget(file_, 1);
+    row->addWidget(files_->Line(), 1);
     return row;
 }
 
 void PlayerWindow::MakeMenus() {
-    const std::vector<MenuCommand> files = {
-        {"new", tr("&New program"), {QKeySequence::New}, [this] { NewProgram(); }},
-        {"open", tr("&Open…"), {QKeySequence::Open}, [this] { ChooseFile(); }},
-        {"save", tr("&Save"), {QKeySequence::Save}, [this] { Save(); }},
-        {"save-as",
-         tr("Save &as…"),
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-         [this] { SaveAs(); }},
-        {"reload", tr("&Reload the file"), {QKeySequence(Qt::Key_F5)}, [this] { ReloadFile(); }},
-        {"", {}, {}, {}},
-        {"put-on-cube",
-         tr("Put on the c&ube…"),
-         {QKeySequence(Qt::CTRL | Qt::Key_U)},
-         [this] { PutOnTheCube(); }},
-        {"export-animation",
-         tr("&Export animation…"),
-         {QKeySequence(Qt::CTRL | Qt::Key_E)},
-         [this] { ExportAnimation(); }},
-        {"wiring-test", tr("&Wiring test"), {}, [this] { PlayWiringTest(); }},
-        {"", {}, {}, {}},
-        {"quit", tr("&Quit"), {QKeySequence::Quit}, [this] { close(); }},
+    recent_ = new QMenu(this);
+    programs_ = new QMenu(this);
+    WindowCommands commands;
+    commands.newProgram = [this] { files_->NewProgram(); };
+    commands.open = [this] { files_->ChooseFile(); };
+    commands.save = [this] { files_->Save(); };
+    commands.saveAs = [this] { files_->SaveAs(); };
+    commands.reload = [this] { files_->ReloadFile(); };
+    commands.putOnCube = [this] { PutOnTheCube(); };
+    commands.exportAnimation = [this] { ExportAnimation(); };
+    commands.wiringTest = [this] { files_->PlayWiringTest(); };
+    commands.quit = [this] { close(); };
+    commands.cut = [this] {
+        CopyFrames();
+        document_.CutFrames();
     };
-    const std::vector<MenuCommand> clipboard = {
-        {"cut",
-         tr("Cu&t"),
-         {QKeySequence::Cut},
-         [this] {
-             CopyFrames();
-             document_.CutFrames();
-         }},
-        {"copy", tr("&Copy"), {QKeySequence::Copy}, [this] { CopyFrames(); }},
-        {"paste", tr("&Paste"), {QKeySequence::Paste}, [this] { PasteFrames(); }},
-    };
-    menus_ = std::make_unique<PlayerMenus>(this, document_, files, clipboard, Panel(), editPane_);
-    // File → Open Recent, below Open….
-    QAction* open = Action(QStringLiteral("open"));
-    QMenu* fileMenu = menus_->Bar()->actions().first()->menu();
-    recent_ = new QMenu(tr("Open &Recent"), this);
-    const QList<QAction*> actions = fileMenu->actions();
-    const qsizetype at = actions.indexOf(open);
-    fileMenu->insertMenu(at + 1 < actions.size() ? actions[at + 1] : nullptr, recent_);
-    // File → Live on the cube, below Put on the cube…, ticked with the pane's Live.
-    auto* live = new QAction(tr("&Live on the cube"), this);
-    live->setObjectName(QStringLiteral("live"));
-    live->setCheckable(true);
-    live->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    addAction(live);
-    connect(live, &QAction::triggered, this, [this](bool on) { cubePane_->SetLive(on); });
-    connect(cubePane_, &CubePane::LiveToggled, live, &QAction::setChecked);
-    const QList<QAction*> listed = fileMenu->actions();
-    const qsizetype put = listed.indexOf(Action(QStringLiteral("put-on-cube")));
-    fileMenu->insertAction(put + 1 < listed.size() ? listed[put + 1] : nullptr, live);
-    // Insert → Effect…, between Edit and Transform.
-    auto* insert = new QMenu(tr("&Insert"), this);
-    auto* effect =
-        insert->addAction(tr("&Effect…"), this, [this] { Guarded([this] { InsertEffect(); }); });
-    effect->setObjectName(QStringLiteral("effect"));
-    effect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    addAction(effect);
-    menus_->Bar()->insertMenu(menus_->Bar()->actions().at(2), insert);
-    ShowRecentFiles();
-}
-
-void PlayerWindow::ShowRecentFiles() {
-    recent_->clear();
-    for (const QString& file : memory_.recentFiles)
-        recent_->addAction(
-            QFileInfo(file).fileName() + QStringLiteral("  —  ") + QFileInfo(file).absolutePath(),
-            this, [this, file] { Guarded([&] { OpenFile(file); }); });
-    recent_->setEnabled(!memory_.recentFiles.isEmpty());
+    commands.copy = [this] { CopyFrames(); };
+    commands.paste = [this] { PasteFrames(); };
+    commands.effect = [this] { InsertEffect(); };
+    commands.live = [this](bool on) { cubePane_->SetLive(on); };
+    commands.recent = recent_;
+    commands.programs = programs_;
+    menus_ = std::make_unique<PlayerMenus>(this, document_, commands, Panel(), editPane_);
+    connect(cubePane_, &CubePane::LiveToggled, Action(QStringLiteral("live")),
+            &QAction::setChecked);
 }
 
 PlayerMemory PlayerWindow::Memory() const {
     PlayerMemory memory = memory_;
+    memory.recentFiles = files_->RecentFiles();
+    memory.programmer = live_->programmer;
+    memory.port = live_->port;
     memory.chip = QString::fromLatin1(cubePane_->ChosenChip().id);
     memory.wiring = cubePane_->ChosenWiring();
     memory.speedIndex = cubePane_->SpeedIndex();
@@ -189,7 +146,10 @@ PlayerMemory PlayerWindow::Memory() const {
 
 void PlayerWindow::Restore(const PlayerMemory& memory) {
     memory_ = memory;
-    ShowRecentFiles();
+    files_->SetRecentFiles(memory.recentFiles);
+    live_->programmer = memory.programmer;
+    live_->port = memory.port;
+    UpdateEditState();
     cubePane_->ChooseSpeed(memory.speedIndex);
     Action(QStringLiteral("show-panel"))->setChecked(memory.panelShown);
     if (chip::ChipNamed(memory.chip.toStdString())) cubePane_->ChooseChip(memory.chip);
@@ -200,22 +160,6 @@ void PlayerWindow::Restore(const PlayerMemory& memory) {
     if (memory.place)
         if (const std::optional<QRect> place = PlaceOnScreens(*memory.place, screens))
             setGeometry(*place);
-}
-
-void PlayerWindow::PlayWiringTest() {
-    if (!MayDropEdits()) return;
-    cubePane_->SetPaused(false);
-    followedFile_.clear();
-    loadingFile_ = true;
-    document_.Load(QStringLiteral("wiring-test.c"), chip::WiringTestProgram());
-    loadingFile_ = false;
-    PlayDocument();
-    cubePane_->NameWhatIsLit(true);
-    file_->setText(
-        tr("The wiring test: each LED alone in turn, then each layer and the whole "
-           "cube; a button held lights its layer. Compare the real cube."));
-    file_->setProperty("path", QString());
-    setWindowTitle(tr("Wiring test — LED cube player"));
 }
 
 void PlayerWindow::EditWiring() {
@@ -241,17 +185,11 @@ void PlayerWindow::ConnectPanes() {
     });
     connect(cubePane_, &CubePane::CompactChanged, this,
             [this](bool on) { Post([on](PlayerEngine& engine) { engine.SetCompact(on); }); });
-    connect(cubePane_, &CubePane::ChipChanged, this, [this](const chip::Chip& chip) {
-        Post([chip](PlayerEngine& engine) { engine.SetChip(chip); });
-        Panel()->Model().SetClock(chip.clockHz);
-        askedLiveProgram_ = false;
-        if (cubePane_->LiveChosen()) RefuseLive(chip);
-        UpdateEditState();
-    });
+    connect(cubePane_, &CubePane::ChipChanged, this, &PlayerWindow::ChipChanged);
     connect(cubePane_, &CubePane::WiringClicked, this,
             [this] { Guarded([this] { EditWiring(); }); });
     connect(cubePane_, &CubePane::LiveToggled, this,
-            [this](bool on) { Guarded([this, on] { LiveToggled(on); }); });
+            [this](bool on) { Guarded([this, on] { live_->Toggled(on); }); });
     connect(cubePane_->Cube(), &CubeView::LampClicked, this, &PlayerWindow::ToggleLamp);
     connect(editPane_, &EditPane::DurationEntered, this, &PlayerWindow::ApplyDuration);
     connect(Panel(), &FramePanel::SelectionChanged, this,
@@ -259,22 +197,38 @@ void PlayerWindow::ConnectPanes() {
     connect(Panel(), &FramePanel::SelectionClickedAgain, this, &PlayerWindow::ShowSelectedFrame);
     connect(&Panel()->Model(), &FrameListModel::MoveRequested, this,
             [this](int to) { document_.MoveFramesTo(to); });
-    document_.changed = [this] { DocumentChanged(); };
+    connect(&document_, &ProgramDocument::changed, this, &PlayerWindow::DocumentChanged);
     // The history counts an edit only once it has been made.
     connect(&document_.History(), &QUndoStack::cleanChanged, this, [this] { UpdateEditState(); });
+    connect(files_, &PlayerFiles::AnotherProgram, this, [this](bool wiringTest) {
+        cubePane_->SetPaused(false);
+        cubePane_->NameWhatIsLit(wiringTest);
+        Panel()->setFocus();
+    });
+    connect(&source_, &ProgramSource::Play, this, [this](const ProgramToPlay& program) {
+        Post([program, edit = engine_->NextEdit()](PlayerEngine& engine) {
+            engine.Play(program, edit);
+        });
+    });
+    connect(&source_, &ProgramSource::Problem, this, [this](const QString& problem) {
+        Post([problem](PlayerEngine& engine) { engine.Drop(problem); });
+    });
+}
+
+void PlayerWindow::ChipChanged(const chip::Chip& chip) {
+    Post([chip](PlayerEngine& engine) { engine.SetChip(chip); });
+    Panel()->Model().SetClock(chip.clockHz);
+    live_->ChipChanged(chip);
+    UpdateEditState();
+    // The same program for the other chip: the frame selected is shown again.
+    if (!program::FrameBlocks(document_.Content(), document_.Selection()).empty())
+        ShowSelectedFrame();
 }
 
 void PlayerWindow::StartEngine() {
     engine_->moveToThread(&thread_);
-    // The engine goes with its thread, on its thread; the flag tells the
-    // window so through an atomic that ThreadSanitizer sees.
-    connect(
-        &thread_, &QThread::finished, this,
-        [this] {
-            delete engine_;
-            engineGone_.store(true, std::memory_order_release);
-        },
-        Qt::DirectConnection);
+    // The engine goes with its thread, on its thread.
+    connect(&thread_, &QThread::finished, engine_, &QObject::deleteLater);
     connect(engine_, &PlayerEngine::Updated, this, &PlayerWindow::ShowNews);
     thread_.start();
     Post([](PlayerEngine& engine) { engine.StartTicking(kTickMs); });
@@ -283,60 +237,17 @@ void PlayerWindow::StartEngine() {
 void PlayerWindow::ShowNews() {
     const EngineNews news = engine_->News().Take();
     if (news.problem) cubePane_->ShowProblem(*news.problem);
-    if (news.loaded) {
-        cubePane_->ShowLoaded(*news.loaded);
-        ShowFileText(news.loaded->fileText);
-    }
+    if (news.loaded) cubePane_->ShowLoaded(*news.loaded);
     if (news.held) cubePane_->ShowHeld(*news.held);
-    if (news.live) {
-        cubePane_->ShowLive(*news.live);
-        // A board that runs something else is offered the live program, once.
-        if (news.live->state == compact::LiveSession::State::Foreign && !askedLiveProgram_ &&
-            cubePane_->LiveChosen()) {
-            askedLiveProgram_ = true;
-            const QString port = news.live->port;
-            if (questions_.confirm(tr("%1. Put the live program on it now?").arg(news.live->says)))
-                PutLiveProgram(port);
-            else
-                cubePane_->SetLive(false);
-        }
-    }
+    if (news.live) live_->Show(*news.live);
     if (news.frame) {
         Panel()->Model().SetShownFrame(news.frame->frame - 1);
         cubePane_->ShowFrame(*news.frame);
     }
 }
 
-QString PlayerWindow::ProgramName() const {
-    return document_.Path().isEmpty() ? QStringLiteral("new.c")
-                                      : QFileInfo(document_.Path()).fileName();
-}
-
 void PlayerWindow::OpenFile(const QString& file) {
-    if (!MayDropEdits()) return;
-    // Another program plays from its start: nothing of the old one's
-    // selection stays paused or held.
-    cubePane_->SetPaused(false);
-    // The file's program comes into the panel when the engine has read it.
-    loadingFile_ = true;
-    document_.New();
-    loadingFile_ = false;
-    followedFile_ = QFileInfo(file).absoluteFilePath();
-    cubePane_->NameWhatIsLit(false);
-    memory_.recentFiles = WithRecentFile(memory_.recentFiles, followedFile_);
-    ShowRecentFiles();
-    file_->setText(QFileInfo(file).absoluteFilePath());
-    file_->setProperty("path", QFileInfo(file).absoluteFilePath());
-    setWindowTitle(tr("%1[*] — LED cube player").arg(QFileInfo(file).fileName()));
-    Post([file](PlayerEngine& engine) { engine.Open(file); });
-}
-
-void PlayerWindow::ChooseFile() {
-    const QString shown = file_->property("path").toString();
-    const QString file =
-        QFileDialog::getOpenFileName(this, tr("Open a cube program"), OpenDialogFolder(shown),
-                                     tr("Cube programs (*.c);;All files (*)"));
-    if (!file.isEmpty()) OpenFile(file);
+    files_->OpenFile(file);
 }
 
 void PlayerWindow::ApplyDuration(const QString& text) {
@@ -371,25 +282,15 @@ void PlayerWindow::PasteFrames() {
     document_.PasteFrames(frames);
 }
 
-void PlayerWindow::DocumentChanged() {
-    const program::Animation& animation = document_.Content();
-    const std::vector<int>& selection = document_.Selection();
-    const bool contentChanged = animation != shownAnimation_;
-    if (contentChanged) {
-        Panel()->Show(animation, selection);
-        shownAnimation_ = animation;
-    } else {
-        Panel()->SelectBlocks(selection);
-    }
+void PlayerWindow::DocumentChanged(ProgramDocument::Change change) {
+    if (change == ProgramDocument::Change::Selected)
+        Panel()->SelectBlocks(document_.Selection());
+    else
+        Panel()->Show(document_.Content(), document_.Selection());
     UpdateEditState();
-    // The text is made only when the program changed, not for every selection.
-    if (!loadingFile_ && contentChanged && document_.Text() != playedText_) PlayDocument();
-    if (loadingFile_ || (!contentChanged && selection == shownSelection_)) {
-        shownSelection_ = selection;
-        return;
-    }
-    shownSelection_ = selection;
-    ShowSelectedFrame();
+    // A program read from the file plays on; an edit or a new selection shows the frame selected.
+    if (change == ProgramDocument::Change::Edited || change == ProgramDocument::Change::Selected)
+        ShowSelectedFrame();
 }
 
 void PlayerWindow::ShowSelectedFrame() {
@@ -407,30 +308,6 @@ void PlayerWindow::ShowSelectedFrame() {
     Post([number](PlayerEngine& engine) { engine.ShowRecordedFrame(number); });
 }
 
-void PlayerWindow::PlayDocument() {
-    playedText_ = document_.Text();
-    followedFile_.clear();
-    const int edit = engine_->NextEdit();
-    Post([text = playedText_, name = ProgramName(), edit](PlayerEngine& engine) {
-        engine.PlayText(text, name, edit);
-    });
-}
-
-void PlayerWindow::ShowFileText(const std::string& fileText) {
-    if (fileText.empty() || followedFile_.isEmpty() || document_.Modified()) return;
-    const bool first = document_.Path() != followedFile_;
-    loadingFile_ = true;
-    try {
-        document_.Load(followedFile_, fileText);
-        playedText_ = document_.Text();
-    } catch (const program::SimError&) {
-        // The engine said what is wrong with the file.
-    }
-    loadingFile_ = false;
-    UpdateEditState();
-    if (first) Panel()->setFocus();
-}
-
 void PlayerWindow::UpdateEditState() {
     const QString path = document_.Path();
     const QString name = path.isEmpty() ? tr("new program") : QFileInfo(path).fileName();
@@ -442,76 +319,18 @@ void PlayerWindow::UpdateEditState() {
     else if (document_.EditedCopy() && document_.Modified())
         state = tr("edited copy of %1 — no longer following the file").arg(name);
     editPane_->ShowState(state);
-    if (!path.isEmpty()) file_->setText(path);
-
     editPane_->ShowSelected(program::FramesAt(document_.Content(), document_.Selection()),
                             !document_.ReadOnlyReason(), cubePane_->ChosenChip().clockHz);
     // Nothing to put on the cube or to export before a program has frames.
-    menus_->UpdateEnabled((document_.ReadOnlyReason() && !followedFile_.isEmpty()) ||
-                          !program::AnimationFrames(document_.Content()).empty());
-}
-
-bool PlayerWindow::MayDropEdits() {
-    if (!document_.Modified()) return true;
-    const QString name =
-        document_.Path().isEmpty() ? tr("The new program") : QFileInfo(document_.Path()).fileName();
-    switch (questions_.unsavedEdits(tr("%1 has edits that are not saved. Save them?").arg(name))) {
-        case QMessageBox::Save:
-            return Save();
-        case QMessageBox::Discard:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool PlayerWindow::Save() {
-    if (document_.SavesInPlace()) return SaveTo(document_.Path());
-    return SaveAs();
-}
-
-bool PlayerWindow::SaveAs() {
-    QString proposed;
-    if (document_.SavesInPlace())
-        proposed = document_.Path();
-    else if (!document_.Path().isEmpty())
-        proposed = ProposedSaveName(document_.Path());
-    else
-        proposed = ProposedSaveName(OpenDialogFolder(QString()) + QStringLiteral("/cube.c"));
-    const QString path = questions_.saveName(proposed);
-    return !path.isEmpty() && SaveTo(path);
-}
-
-bool PlayerWindow::SaveTo(const QString& path) {
-    if (const std::optional<QString> problem = document_.SaveAs(path)) {
-        questions_.warn(*problem);
-        return false;
-    }
-    return true;
-}
-
-void PlayerWindow::NewProgram() {
-    if (!MayDropEdits()) return;
-    cubePane_->SetPaused(false);
-    cubePane_->NameWhatIsLit(false);
-    followedFile_.clear();
-    document_.New();
-    PlayDocument();
-    file_->setText(tr("A new program: not saved yet"));
-    file_->setProperty("path", QString());
-    Panel()->setFocus();
-}
-
-void PlayerWindow::ReloadFile() {
-    const QString path = document_.Path().isEmpty() ? followedFile_ : document_.Path();
-    if (!path.isEmpty()) OpenFile(path);
+    menus_->UpdateEnabled(
+        document_.ReadOnlyReason() || !program::AnimationFrames(document_.Content()).empty(),
+        document_.SavesCleanCopy());
+    files_->FillRecent(recent_);
+    files_->FillPrograms(programs_);
 }
 
 std::string PlayerWindow::ProgramToFlash() const {
-    // A program edited by hand is not in the panel: the file's, as it plays.
-    if (document_.ReadOnlyReason() && !followedFile_.isEmpty())
-        return program::PreviewLastProgram(chip::ReadTextFile(followedFile_.toStdString())).text;
-    return document_.Text();
+    return document_.ToPlay().text;
 }
 
 void PlayerWindow::InsertEffect() {
@@ -555,86 +374,7 @@ void PlayerWindow::InsertEffect() {
 }
 
 void PlayerWindow::PutOnTheCube() {
-    if (!Action(QStringLiteral("put-on-cube"))->isEnabled()) return;
-    auto* dialog = new FlashDialog(ProgramToFlash(), ProgramName(), cubePane_->ChosenChip(), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // The programmer and port of the last time, and this time's for the next.
-    if (!memory_.programmer.isEmpty()) dialog->ChooseProgrammer(memory_.programmer);
-    if (!memory_.port.isEmpty()) dialog->SetPort(memory_.port);
-    const bool wasLive = PauseLive();
-    auto flashed = std::make_shared<bool>(false);
-    connect(dialog, &FlashDialog::Flashed, this, [flashed] { *flashed = true; });
-    connect(dialog, &QDialog::finished, this, [this, dialog, wasLive, flashed] {
-        memory_.programmer = dialog->ProgrammerId();
-        memory_.port = dialog->PortText();
-        if (!wasLive || !cubePane_->LiveChosen()) return;
-        if (!*flashed) {
-            // The board still runs the live program (or is asked, and offered it).
-            cubePane_->NoteLive(QString());
-            Post([port = memory_.port](PlayerEngine& engine) { engine.StartLive(port); });
-            return;
-        }
-        cubePane_->SetLive(false);
-        cubePane_->NoteLive(
-            tr("off: the cube now runs the program put on it; tick Live to put the live program "
-               "back"));
-    });
-    dialog->open();
-}
-
-bool PlayerWindow::PauseLive() {
-    if (!cubePane_->LiveChosen()) return false;
-    // avrdude needs the port: the live session lets go of it meanwhile.
-    Post([](PlayerEngine& engine) { engine.StopLive(); });
-    cubePane_->NoteLive(tr("paused while the cube is flashed"));
-    return true;
-}
-
-bool PlayerWindow::RefuseLive(const chip::Chip& chip) {
-    const std::optional<std::string> problem = compact::LiveProblem(chip);
-    if (!problem) return false;
-    cubePane_->SetLive(false);
-    questions_.warn(QString::fromStdString(*problem));
-    return true;
-}
-
-void PlayerWindow::LiveToggled(bool on) {
-    if (!on) {
-        Post([](PlayerEngine& engine) { engine.StopLive(); });
-        return;
-    }
-    askedLiveProgram_ = false;
-    if (RefuseLive(cubePane_->ChosenChip())) return;
-    if (memory_.port.isEmpty()) {
-        PutLiveProgram(QString());
-        return;
-    }
-    Post([port = memory_.port](PlayerEngine& engine) { engine.StartLive(port); });
-}
-
-void PlayerWindow::PutLiveProgram(const QString& port) {
-    PauseLive();
-    askedLiveProgram_ = true;
-    auto* dialog = new FlashDialog(ProgramToFlash(), ProgramName(), cubePane_->ChosenChip(), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->ChooseLiveProgram();
-    if (!memory_.programmer.isEmpty()) dialog->ChooseProgrammer(memory_.programmer);
-    dialog->SetPort(port.isEmpty() ? memory_.port : port);
-    auto flashed = std::make_shared<bool>(false);
-    connect(dialog, &FlashDialog::Flashed, this, [this, dialog, flashed] {
-        *flashed = true;
-        memory_.programmer = dialog->ProgrammerId();
-        memory_.port = dialog->PortText();
-        cubePane_->NoteLive(QString());
-        if (cubePane_->LiveChosen())
-            Post([port = memory_.port](PlayerEngine& engine) { engine.StartLive(port); });
-    });
-    connect(dialog, &QDialog::finished, this, [this, flashed] {
-        if (*flashed || !cubePane_->LiveChosen()) return;
-        cubePane_->SetLive(false);
-        cubePane_->NoteLive(tr("off: the live program was not put on the cube"));
-    });
-    dialog->open();
+    if (Action(QStringLiteral("put-on-cube"))->isEnabled()) live_->PutOnTheCube();
 }
 
 void PlayerWindow::ExportAnimation() {
@@ -663,7 +403,7 @@ void PlayerWindow::ExportAnimation() {
 }
 
 void PlayerWindow::closeEvent(QCloseEvent* event) {
-    if (!MayDropEdits()) {
+    if (!files_->MayDropEdits()) {
         event->ignore();
         return;
     }
@@ -685,12 +425,11 @@ void PlayerWindow::changeEvent(QEvent* event) {
 }
 
 void PlayerWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls() && event->mimeData()->urls().first().isLocalFile())
-        event->acceptProposedAction();
+    if (PlayerFiles::IsFileDrop(event->mimeData())) event->acceptProposedAction();
 }
 
 void PlayerWindow::dropEvent(QDropEvent* event) {
-    OpenFile(event->mimeData()->urls().first().toLocalFile());
+    files_->Drop(event->mimeData());
     event->acceptProposedAction();
 }
 

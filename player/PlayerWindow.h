@@ -3,16 +3,18 @@
 
 #include <QThread>
 #include <QWidget>
-#include <atomic>
 #include <memory>
 
 #include "player/CubePane.h"
 #include "player/EditPane.h"
+#include "player/LiveControl.h"
 #include "player/PlayerEngine.h"
+#include "player/PlayerFiles.h"
 #include "player/PlayerMenus.h"
 #include "player/PlayerQuestions.h"
 #include "player/PlayerSettings.h"
 #include "player/ProgramDocument.h"
+#include "player/ProgramSource.h"
 
 class CubeView;
 class QAction;
@@ -20,10 +22,6 @@ class QLabel;
 class QMenu;
 
 namespace ledcube::player {
-
-// Where Open… starts: the folder of the file shown (or the nearest one that
-// exists), else the folder D in the home folder where the editor writes.
-QString OpenDialogFolder(const QString& shownFile);
 
 class FramePanel;
 
@@ -60,11 +58,11 @@ class PlayerWindow : public QWidget {
     void ToggleLamp(int n) { document_.ToggleLamp(n); }
     // Sets the selected frames' duration from the text of the duration box.
     void ApplyDuration(const QString& text);
-    // Saves; false when not saved (cancelled or failed, the edits kept).
-    bool Save();
-    bool SaveAs();
-    void NewProgram();
-    void ReloadFile();
+    bool Save() { return files_->Save(); }
+    bool SaveAs() { return files_->SaveAs(); }
+    void NewProgram() { files_->NewProgram(); }
+    void ReloadFile() { files_->ReloadFile(); }
+    void PlayWiringTest() { files_->PlayWiringTest(); }
     // Opens "Put on the cube…" for the program shown.
     void PutOnTheCube();
     // Insert → Effect…: the effect dialog, its frames inserted after the selection.
@@ -72,8 +70,6 @@ class PlayerWindow : public QWidget {
     // Writes what the chip shows under the buttons held, one round of the
     // frames, as an animated GIF; built and run off the window's thread.
     void ExportAnimation();
-    // Plays the wiring test, naming what is lit, until another program is opened or made.
-    void PlayWiringTest();
     // Opens Wiring… for the chip chosen.
     void EditWiring();
     // Live on the cube (Ctrl+L): on the port Put on the cube last used, or
@@ -89,8 +85,6 @@ class PlayerWindow : public QWidget {
     // What the window remembers for the next time, and takes back from the last.
     PlayerMemory Memory() const;
     void Restore(const PlayerMemory& memory);
-    // The files of File → Open Recent, the last opened first.
-    QStringList RecentFiles() const { return memory_.recentFiles; }
     // Called with what to remember when the window closes (the settings, in the program).
     std::function<void(const PlayerMemory&)> remember;
     // The program's whole text as it would be flashed.
@@ -113,47 +107,27 @@ class PlayerWindow : public QWidget {
     // Runs a command on the engine's thread.
     void Post(std::function<void(PlayerEngine&)> command) { engine_->Post(std::move(command)); }
     void ShowNews();
-    void ChooseFile();
     // Runs the chip to the first selected frame and pauses there.
     void ShowSelectedFrame();
-    void DocumentChanged();
+    void DocumentChanged(ProgramDocument::Change change);
+    void ChipChanged(const chip::Chip& chip);
     void UpdateEditState();
-    void ShowFileText(const std::string& fileText);
-    // True when there are no unsaved edits, or the user saved or discarded them.
-    bool MayDropEdits();
-    bool SaveTo(const QString& path);
     void CopyFrames();
     void PasteFrames();
-    void PlayDocument();
-    // The program's file name in messages: "new.c" before it has one.
-    QString ProgramName() const;
 
     QThread thread_;
     PlayerEngine* engine_;
-    std::atomic<bool> engineGone_ = false;
     ProgramDocument document_;
     PlayerQuestions questions_;
-    QLabel* file_;
+    ProgramSource source_;
+    PlayerFiles* files_;
     CubePane* cubePane_;
     EditPane* editPane_;
+    LiveControl* live_;
     std::unique_ptr<PlayerMenus> menus_;
-    std::string playedText_;  // the text the engine was last given or read
-    bool loadingFile_ = false;
-    std::vector<int> shownSelection_;
-    program::Animation shownAnimation_;
-    QString followedFile_;  // the file the engine reads, or empty for an edited program
-    PlayerMemory memory_;   // what is remembered beyond what the panes show
     QMenu* recent_ = nullptr;
-    void ShowRecentFiles();
-    void LiveToggled(bool on);
-    // Says why the chip's wiring cannot be live and unticks Live; false when it can.
-    bool RefuseLive(const chip::Chip& chip);
-    // Puts the live program on the cube on `port` (or one chosen in the dialog), then goes live.
-    void PutLiveProgram(const QString& port);
-    // Stops the live session while the cube is flashed, if Live is ticked;
-    // whether it was.
-    bool PauseLive();
-    bool askedLiveProgram_ = false;  // asked once, each time Live is ticked
+    QMenu* programs_ = nullptr;
+    PlayerMemory memory_;  // what is remembered beyond what the panes and the files show
 };
 
 }  // namespace ledcube::player

@@ -84,25 +84,21 @@ class AnimationCommand : public QUndoCommand {
 
 ProgramDocument::ProgramDocument() = default;
 
-void ProgramDocument::Load(const QString& path, const std::string& fileText) {
-    const program::ProgramPreview preview = program::PreviewLastProgram(fileText);
-    program::Animation animation;
+void ProgramDocument::Load(const QString& path, const std::string& fileText,
+                           std::optional<int> number) {
+    program::ProgramPreview preview =
+        number ? program::PreviewProgram(fileText, *number) : program::PreviewLastProgram(fileText);
+    const program::Animation animation = preview.animation.value_or(program::Animation());
     readOnly_.reset();
-    try {
-        animation = program::ReadAnimation(preview.text);
-        if (preview.handEditedLine)
-            readOnly_ = QCoreApplication::translate(
-                            "ProgramDocument",
-                            "read-only: the program was edited by hand (from line %1 it is not the "
-                            "editor's text: a comment, a blank line, spacing or a value the editor "
-                            "never writes); it plays as written")
-                            .arg(*preview.handEditedLine);
-    } catch (const program::SimError& error) {
-        readOnly_ =
-            QCoreApplication::translate(
-                "ProgramDocument", "read-only: the program holds text the editor never writes (%1)")
-                .arg(QString::fromStdString(error.what()));
-    }
+    if (!preview.animation)
+        readOnly_ = tr("read-only: the program holds text the editor never writes (%1)")
+                        .arg(QString::fromStdString(preview.unreadable));
+    else if (preview.handEditedLine)
+        readOnly_ = tr("read-only: the program was edited by hand (from line %1 it is not the "
+                       "editor's text: a comment, a blank line, spacing or a value the editor "
+                       "never writes); it plays as written")
+                        .arg(*preview.handEditedLine);
+    preview_ = std::move(preview);
     history_.clear();
     path_ = path;
     fileText_ = fileText;
@@ -114,7 +110,8 @@ void ProgramDocument::Load(const QString& path, const std::string& fileText) {
             animation.blocks[static_cast<std::size_t>(at)].kind !=
                 program::AnimationBlock::Kind::Close)
             selection.push_back(at);
-    Put(animation, selection);
+    fileAnimation_ = animation;
+    Put(animation, selection, Change::Loaded);
 }
 
 void ProgramDocument::New() {
@@ -122,15 +119,67 @@ void ProgramDocument::New() {
     readOnly_.reset();
     path_.clear();
     fileText_.clear();
+    preview_ = {};
+    fileAnimation_ = {};
     editedCopy_ = false;
     savedByUs_ = false;
-    Put({}, {});
+    Put({}, {}, Change::Loaded);
+}
+
+bool ProgramDocument::AsInFile() const {
+    return !path_.isEmpty() && (readOnly_ || animation_ == fileAnimation_);
+}
+
+QString ProgramDocument::WhereText() const {
+    if (!AsInFile()) return tr("the program as edited in the player");
+    if (savedByUs_) return {};
+    QString where;
+    const auto add = [&where](const QString& note) {
+        where = QString::fromStdString(JoinClauses(where.toStdString(), note.toStdString()));
+    };
+    if (preview_.count > 1 && preview_.number == preview_.count)
+        add(tr("the last of the %1 programs in the file").arg(preview_.count));
+    else if (preview_.count > 1)
+        add(tr("program %1 of the %2 in the file").arg(preview_.number).arg(preview_.count));
+    if (preview_.unfinished && preview_.number == preview_.count)
+        add(
+            tr("unfinished: still being recorded, or the editor was closed before Finir; "
+               "plays as far as it goes"));
+    else if (preview_.unfinished)
+        add(tr("unfinished: plays as far as it goes"));
+    if (preview_.tornLine)
+        add(tr("its last block is cut off at line %1: the whole frames before it play")
+                .arg(*preview_.tornLine));
+    if (!preview_.warnings.empty())
+        add(preview_.warnings.size() == 1
+                ? QString::fromStdString(preview_.warnings.front())
+                : tr("%1 (and %2 more such lines)")
+                      .arg(QString::fromStdString(preview_.warnings.front()))
+                      .arg(preview_.warnings.size() - 1));
+    return where;
+}
+
+ProgramToPlay ProgramDocument::ToPlay() const {
+    ProgramToPlay play;
+    play.name = path_.isEmpty() ? QStringLiteral("new.c") : QFileInfo(path_).fileName();
+    play.where = WhereText();
+    if (!AsInFile() || savedByUs_) {
+        play.text = Text();
+        play.frames = program::AnimationFrames(animation_);
+        return play;
+    }
+    play.text = preview_.text;
+    play.frames = preview_.frames;
+    play.openSequence = preview_.openSequence;
+    if (!preview_.warnings.empty())
+        play.notOnOff = QString::fromStdString(preview_.warnings.front());
+    return play;
 }
 
 void ProgramDocument::Select(std::vector<int> blocks) {
     if (blocks == selection_) return;
     selection_ = std::move(blocks);
-    if (changed) changed();
+    emit changed(Change::Selected);
 }
 
 void ProgramDocument::Edit(const QString& name, const AnimationChange& change) {
@@ -290,14 +339,16 @@ void ProgramDocument::ToggleLamp(int n) {
          });
 }
 
-void ProgramDocument::Put(const program::Animation& animation, const std::vector<int>& selection) {
+void ProgramDocument::Put(const program::Animation& animation, const std::vector<int>& selection,
+                          Change change) {
     animation_ = animation;
     selection_ = selection;
-    if (changed) changed();
+    emit changed(change);
 }
 
 std::optional<QString> ProgramDocument::SaveAs(const QString& path) {
     const QString name = QFileInfo(path).fileName();
+    if (!SavesCleanCopy()) return *readOnly_;
     const bool sameFile = !path_.isEmpty() &&
                           QFileInfo(path).absoluteFilePath() == QFileInfo(path_).absoluteFilePath();
     if (sameFile && FileContent(path) != std::optional<std::string>(fileText_))
@@ -314,10 +365,13 @@ std::optional<QString> ProgramDocument::SaveAs(const QString& path) {
             .arg(QDir::toNativeSeparators(path), *why);
     path_ = QFileInfo(path).absoluteFilePath();
     fileText_ = text;
+    fileAnimation_ = animation_;
     savedByUs_ = true;
     editedCopy_ = false;
+    // What was written is the editor's text: the copy can be edited.
+    readOnly_.reset();
     history_.setClean();
-    if (changed) changed();
+    emit changed(Change::Saved);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QUndoStack>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "firmware/FirmwareText.h"
+#include "player/ProgramToPlay.h"
 #include "program/Animation.h"
 
 namespace ledcube::player {
@@ -24,19 +26,36 @@ QString ProposedSaveName(const QString& path);
 using AnimationChange =
     std::function<std::vector<int>(program::Animation&, const std::vector<int>&)>;
 
-// The program the player edits: its blocks, the selected blocks, the undo
-// history and the file it was read from or saved to. No widgets: the window
-// shows it and forwards the user's edits.
-class ProgramDocument {
+// The program the player edits, and the one owner of it: its blocks, the
+// selected blocks, the undo history and the file it was read from or saved
+// to. It reads a file's text once and hands the engine what to play. No
+// widgets: the window shows it and forwards the user's edits.
+class ProgramDocument : public QObject {
+    Q_OBJECT
+
   public:
+    // What a change touched.
+    enum class Change { Loaded, Edited, Selected, Saved };
+
     ProgramDocument();
 
-    // The program the player plays of this file's text: its last one, closed
-    // when it is still being recorded. Raises SimError when it is no program.
-    // A program edited by hand opens read-only. Forgets the undo history.
-    void Load(const QString& path, const std::string& fileText);
+    // The program the player plays of this file's text: program `number` (from
+    // 1), else its last one, closed when it is still being recorded. Raises
+    // SimError when it is no program. A program edited by hand opens
+    // read-only. Forgets the undo history.
+    void Load(const QString& path, const std::string& fileText,
+              std::optional<int> number = std::nullopt);
     // An empty program of no file.
     void New();
+    // The file's text as last read or written.
+    const std::string& FileText() const { return fileText_; }
+    // Which program of its file it is, and how many the file holds (0 for none).
+    int ProgramNumber() const { return preview_.number; }
+    int ProgramsInFile() const { return preview_.count; }
+    // What the engine is to build and play: the file's program as read, or the edits.
+    ProgramToPlay ToPlay() const;
+    // Which program of the file plays and what is unusual about it, or that it is edited.
+    QString WhereText() const;
 
     const program::Animation& Content() const { return animation_; }
     std::string Text() const { return program::AnimationText(animation_); }
@@ -47,6 +66,9 @@ class ProgramDocument {
     bool EditedCopy() const { return editedCopy_; }
     // Unsaved edits.
     bool Modified() const { return !history_.isClean(); }
+    // Save as… can write the program as the editor writes it: it is not
+    // edited beyond reading (a read-only program edited by hand is saved clean).
+    bool SavesCleanCopy() const { return !readOnly_ || preview_.animation.has_value(); }
     // Save writes the file itself (the player wrote it) rather than asking for a name.
     bool SavesInPlace() const { return savedByUs_ && !path_.isEmpty(); }
 
@@ -94,21 +116,27 @@ class ProgramDocument {
     // the file changed since it was read, or it cannot be written.
     std::optional<QString> SaveAs(const QString& path);
 
-    // Called after every change of the content or the selection.
-    std::function<void()> changed;
+  signals:
+    // After every change of the content, the selection, or the file it is saved in.
+    void changed(ProgramDocument::Change change);
 
   private:
     friend class AnimationCommand;
     // One step of the history: the change made on a copy of the program and
     // the selection, returning the selection after it.
     void Edit(const QString& name, const AnimationChange& change);
-    void Put(const program::Animation& animation, const std::vector<int>& selection);
+    // The program is the file's, as read or written: not edited since.
+    bool AsInFile() const;
+    void Put(const program::Animation& animation, const std::vector<int>& selection,
+             Change change = Change::Edited);
 
     program::Animation animation_;
     std::vector<int> selection_;
     QUndoStack history_;
     QString path_;
-    std::string fileText_;  // the file as last read or written
+    std::string fileText_;              // the file as last read or written
+    program::ProgramPreview preview_;   // of the program read from the file
+    program::Animation fileAnimation_;  // as the file holds it
     std::optional<QString> readOnly_;
     bool editedCopy_ = false;
     bool savedByUs_ = false;

@@ -334,6 +334,15 @@ std::string EditorText(const std::vector<AnimationBlock>& blocks) {
     return text;
 }
 
+void CheckProgramNumber(int number, int count) {
+    if (number < 1 || number > count)
+        throw SimError(Plural(count,
+                              Tr("Reader", "there is no program %1: the file holds %2 program"),
+                              Tr("Reader", "there is no program %1: the file holds %2 programs"))
+                           .Arg(number)
+                           .Arg(count));
+}
+
 }  // namespace
 
 void CheckSingleProgram(std::string_view text) {
@@ -405,12 +414,7 @@ ChosenProgram ChooseProgram(std::string_view text, std::optional<int> number) {
     const std::vector<ProgramInFile> programs = ProgramsIn(text);
     const int count = static_cast<int>(programs.size());
     const bool lastUnfinished = !programs.back().finished;
-    if (number && (*number < 1 || *number > count))
-        throw SimError(Plural(count,
-                              Tr("Reader", "there is no program %1: the file holds %2 program"),
-                              Tr("Reader", "there is no program %1: the file holds %2 programs"))
-                           .Arg(*number)
-                           .Arg(count));
+    if (number) CheckProgramNumber(*number, count);
     int chosen = number.value_or(count);
     if (!number)
         while (chosen > 1 && !programs[chosen - 1].finished) --chosen;
@@ -429,28 +433,34 @@ ChosenProgram ChooseProgram(std::string_view text, std::optional<int> number) {
     return {programs[chosen - 1].text, chosen, count, lastUnfinished};
 }
 
-ProgramPreview PreviewLastProgram(std::string_view text) {
-    const std::vector<ProgramInFile> programs = ProgramsIn(text);
-    const ProgramInFile& last = programs.back();
+namespace {
+
+ProgramPreview PreviewOf(const std::vector<ProgramInFile>& programs, int number) {
+    CheckProgramNumber(number, static_cast<int>(programs.size()));
+    const ProgramInFile& chosen = programs[static_cast<std::size_t>(number - 1)];
     ProgramPreview preview;
-    preview.text = std::string(last.text);
+    preview.text = std::string(chosen.text);
+    preview.number = number;
     preview.count = static_cast<int>(programs.size());
-    preview.unfinished = !last.finished;
-    if (last.finished) {
+    preview.unfinished = !chosen.finished;
+    if (chosen.finished) {
         try {
-            BodyRead read = ReadFinished(last.text);
+            BodyRead read = ReadFinished(chosen.text);
             preview.frames = std::move(read.frames);
             preview.warnings = std::move(read.warnings);
             preview.handEditedLine =
-                FirstDifferentLine(last.text, EditorText(read.blocks) + ProgramClose());
-        } catch (const SimError&) {
+                FirstDifferentLine(chosen.text, EditorText(read.blocks) + ProgramClose());
+            preview.animation = Animation{std::move(read.blocks)};
+        } catch (const SimError& error) {
             // Edited beyond reading: it plays, but its frames are unknown.
+            preview.unreadable = error.what();
         }
         return preview;
     }
-    const std::vector<CToken> tokens = Tokenize(last.text);
+    const std::vector<CToken> tokens = Tokenize(chosen.text);
     BodyRead read =
-        BodyReader(last.text, tokens, EditorTokens::Get().header.size(), tokens.size()).Read(true);
+        BodyReader(chosen.text, tokens, EditorTokens::Get().header.size(), tokens.size())
+            .Read(true);
     preview.frames = std::move(read.frames);
     preview.warnings = std::move(read.warnings);
     preview.openSequence = read.open;
@@ -458,9 +468,24 @@ ProgramPreview PreviewLastProgram(std::string_view text) {
     // A block cut off in the middle is left out: the complete frames play.
     if (read.tornLine) preview.text.resize(read.tornOffset);
     preview.handEditedLine = FirstDifferentLine(preview.text, EditorText(read.blocks));
-    if (read.open) preview.text += SwitchBlockClose();
+    if (read.open) {
+        preview.text += SwitchBlockClose();
+        read.blocks.push_back(AnimationBlock::Close());
+    }
     preview.text += ProgramClose();
+    preview.animation = Animation{std::move(read.blocks)};
     return preview;
+}
+
+}  // namespace
+
+ProgramPreview PreviewLastProgram(std::string_view text) {
+    const std::vector<ProgramInFile> programs = ProgramsIn(text);
+    return PreviewOf(programs, static_cast<int>(programs.size()));
+}
+
+ProgramPreview PreviewProgram(std::string_view text, int number) {
+    return PreviewOf(ProgramsIn(text), number);
 }
 
 int SequencesHolding(const std::vector<RecordedFrame>& frames) {

@@ -9,6 +9,7 @@
 
 #include "firmware/FirmwareText.h"
 #include "model/CellModel.h"
+#include "program/AnimationBlocks.h"
 
 namespace ledcube::program {
 
@@ -40,6 +41,10 @@ std::vector<RecordedFrame> ReadProgram(std::string_view text);
 // than 0 and 1, each with its line. Raises as ReadProgram does.
 std::vector<std::string> ProgramWarnings(std::string_view text);
 
+// The blocks of one finished program as the editor writes it. Raises SimError
+// as ReadProgram does, naming the line of any text the editor never writes.
+Animation ReadAnimation(std::string_view programText);
+
 // The line where the last block of an unfinished program is cut off in the
 // middle (a write that stopped); none when its blocks are whole.
 std::optional<long> TornBlockLine(std::string_view programText);
@@ -70,10 +75,15 @@ ChosenProgram ChooseProgram(std::string_view text, std::optional<int> number);
 // added (never to the file) when it is still being recorded.
 struct ProgramPreview {
     std::string text;         // a whole program, ready to compile
+    int number = 0;           // which program of the file, from 1
     int count = 0;            // programs in the file
     bool unfinished = false;  // the file's program is still being recorded
     // Its frames; none when a finished program was edited beyond reading.
     std::optional<std::vector<RecordedFrame>> frames;
+    // Its blocks, as `text` holds them; none when it is edited beyond reading,
+    // and then why.
+    std::optional<Animation> animation;
+    std::string unreadable;
     // The sequence being recorded: open in the file, closed for the preview.
     std::optional<SwitchCombination> openSequence;
     // The first line that is not the editor's text (a comment, spacing, a
@@ -89,6 +99,9 @@ struct ProgramPreview {
 // Raises SimError when the text is not a program, or when the last program is
 // unfinished and holds text the editor never writes (it cannot be closed).
 ProgramPreview PreviewLastProgram(std::string_view text);
+// The same of program `number` (from 1) of the file; raises SimError when
+// there is no such program.
+ProgramPreview PreviewProgram(std::string_view text, int number);
 
 // How many sequences hold the frames (the highest sequence number), each of
 // which takes a compact build two frames' room.

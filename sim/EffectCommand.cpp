@@ -59,7 +59,7 @@ int EffectStage(const SimOptions& options, std::ostream& out, std::ostream& err)
                    .Str()
             << "\n";
         return 0;
-    } catch (const program::SimError& error) {
+    } catch (const Exception& error) {
         err << WithSubject("ledcube-sim", error.what()) << "\n";
         return 1;
     }

@@ -21,7 +21,7 @@ namespace {
 // Puts the live program for the options' chip and wiring on the cube; false
 // when avrdude could not, said on `err`.
 bool FlashLiveProgram(const SimOptions& options, std::ostream& out, std::ostream& err) {
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     const chip::Firmware program = compact::BuildLiveProgram(options.chip, folder);
     const chip::FlashRun run =
         chip::FlashChip(program.hex, options.chip, options.programmer, options.port);

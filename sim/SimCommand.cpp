@@ -112,7 +112,7 @@ struct ReadProgramFile {
 // Reads the file and picks its program; says which when the file holds several.
 void ReadStage(const SimOptions& options, ReadProgramFile& read, std::ostream& out,
                std::ostream& err) {
-    read.text = options.wiringTest ? chip::WiringTestProgram() : chip::ReadTextFile(options.file);
+    read.text = options.wiringTest ? chip::WiringTestProgram() : ReadTextFile(options.file);
     read.chosen = program::ChooseProgram(read.text, options.program);
     std::string where;
     if (read.chosen.count > 1)
@@ -291,7 +291,7 @@ int RunSimCommand(const std::vector<std::string>& arguments, std::ostream& out, 
         if (!options.verbose)
             err << Tr("ledcube-sim", "(--verbose shows the compiler's messages)").Str() << "\n";
         return 1;
-    } catch (const program::SimError& error) {
+    } catch (const Exception& error) {
         err << WithSubject("ledcube-sim", WithSubject(options.file, error.what())) << "\n";
         return 1;
     }

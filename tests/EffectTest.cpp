@@ -299,7 +299,7 @@ TEST(Effects, RefusesAnUnknownSettingOrAValueOutOfRangeInOneSentence) {
 }
 
 TEST(EffectCommand, WritesAProgramTheReaderReadsBackAndNeverOverwritesWithoutForce) {
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     const std::string out = (folder.Path() / "sweep.c").string();
     std::ostringstream said;
     std::ostringstream errors;

@@ -46,7 +46,7 @@ std::vector<int> FlashToTheEnd(FlashDialog& dialog) {
 }
 
 TEST(FlashDialog, FlashesTheSimulatedUnoWithAMovingProgressBarAndTheChipPlaysTheFrames) {
-    const chip::ScratchFolder boot;
+    const ScratchFolder boot;
     chip::SimulatedBoard board(chip::kUno, chip::BootloaderOf(chip::kUno, boot.Path()));
     FlashDialog dialog(Bp1AndAucun(), QStringLiteral("cube.c"), chip::kUno);
     dialog.SetPort(QString::fromStdString(board.Port()));
@@ -84,7 +84,7 @@ class FlashDialogFailureTest : public testing::TestWithParam<DialogFailure> {};
 
 TEST_P(FlashDialogFailureTest, SaysWhatWentWrong) {
     const DialogFailure& c = GetParam();
-    const chip::ScratchFolder boot;
+    const ScratchFolder boot;
     std::optional<chip::SimulatedBoard> board;
     int master = -1;
     int slave = -1;
@@ -161,7 +161,7 @@ class GoneBoardTest : public testing::TestWithParam<GoneBoard> {};
 
 TEST_P(GoneBoardTest, EndsTheFlashWithinSecondsInOneSentence) {
     const GoneBoard& c = GetParam();
-    const chip::ScratchFolder boot;
+    const ScratchFolder boot;
     chip::SimulatedBoard board(chip::kUno, chip::BootloaderOf(chip::kUno, boot.Path()));
     if (c.pulled)
         board.PullAfter(c.bytes);
@@ -214,7 +214,7 @@ TEST(DISABLED_KilledPlayer, FlashesUntilKilled) {
 }
 
 TEST(FlashDialog, AvrdudeDiesWithTheWindowsProcess) {
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     const test::AvrdudeSpy spy(folder.Path());
     // A port with nothing behind it: avrdude seeks the board for seconds.
     int master = -1;

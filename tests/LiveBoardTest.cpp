@@ -79,7 +79,7 @@ bool WaitFor(const std::function<bool()>& done, double seconds) {
 
 TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPlayThePlayer) {
     const test::TempHome home;
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     chip::SimulatedBoard board(chip::kUno, chip::BootloaderOf(chip::kUno, folder.Path()),
                                folder.Path() / "ttyACM0");
     const QString port = QString::fromStdString(board.Port());

@@ -42,14 +42,19 @@ void OpenProgram(PlayerWindow& window, const fs::path& file, int frames) {
     std::ofstream(file, std::ios::binary) << Program(frames);
     window.show();
     window.OpenFile(QString::fromStdString(file.string()));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window.Panel()->model()->rowCount() == frames + 1; }, 20000))
+    // Read into the panel at once, then built and playing on the chip.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return window.Panel()->model()->rowCount() == frames + 1 &&
+                   !window.TimeText().isEmpty();
+        },
+        20000))
         << window.ProblemText().toStdString();
 }
 
 TEST(PlayerWindow, SpeaksFrenchToAFrenchUser) {
     const test::SpeakFrench french;
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     std::atomic<double> now = 0;
     PlayerWindow window([&now] { return now.load(); });
     window.Questions().warn = [](const QString& message) {
@@ -77,7 +82,7 @@ TEST(PlayerWindow, SpeaksFrenchToAFrenchUser) {
 }
 
 TEST(PlayerWindow, ExportsWhatTheChipShowsAsAnAnimatedGif) {
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     std::atomic<double> now = 0;
     PlayerWindow window([&now] { return now.load(); });
     window.Questions().warn = [](const QString& message) {

@@ -19,7 +19,9 @@
 #include "player/ButtonPad.h"
 #include "player/FramePanel.h"
 #include "player/PlayerEngine.h"
+#include "player/PlayerText.h"
 #include "player/PlayerWindow.h"
+#include "player/ProgramSource.h"
 #include "program/SimError.h"
 #include "ui/LampWidget.h"
 #include "workflow/RecordingWorkflow.h"
@@ -54,7 +56,7 @@ struct SteppedPlayer {
         player.Advance();
         return player.Frame();
     }
-    chip::ScratchFolder scratch;
+    ScratchFolder scratch;
     chip::Firmware firmware;
     double now = 0;
     chip::CubePlayer player;
@@ -169,16 +171,31 @@ TEST(ButtonPad, HoldsWhileMouseOrKeyHoldsAndLatchesOnShiftClick) {
     EXPECT_EQ(pad.HeldBits(), 0) << "unlatched";
 }
 
+// The engine fed as the window feeds it, from a document that follows a
+// file, all on the test's thread.
+struct FedEngine {
+    explicit FedEngine(chip::Clock clock) : engine(std::move(clock)) {
+        QObject::connect(
+            &source, &ProgramSource::Play, &engine,
+            [this](const ProgramToPlay& program) { engine.Play(program, engine.NextEdit()); });
+        QObject::connect(&source, &ProgramSource::Problem, &engine,
+                         [this](const QString& problem) { engine.Drop(problem); });
+    }
+    ProgramDocument document;
+    ProgramSource source{document};
+    PlayerEngine engine;
+};
+
 // The engine on the test's thread, with a clock the test steps.
 struct EngineOnFile {
-    EngineOnFile() : engine([this] { return now; }) {}
+    EngineOnFile() : fed([this] { return now; }), engine(fed.engine) {}
     void Write(const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
     // Opens or reloads the file; returns what the engine tells the window.
     EngineNews Read(bool open = false) {
         if (open)
-            engine.Open(QString::fromStdString(file.string()));
+            fed.source.Open(QString::fromStdString(file.string()));
         else
-            engine.Reload();
+            fed.source.Reload();
         return engine.News().Take();
     }
     PlayerFrame At(double seconds) {
@@ -186,10 +203,11 @@ struct EngineOnFile {
         engine.Tick();
         return engine.News().Take().frame.value_or(PlayerFrame{});
     }
-    chip::ScratchFolder folder;
+    ScratchFolder folder;
     fs::path file = folder.Path() / "cube.c";
     double now = 0;
-    PlayerEngine engine;
+    FedEngine fed;
+    PlayerEngine& engine;
 };
 
 TEST(PlayerEngine, FollowsAGrowingFileAndShowsTheNewFrameAtOnce) {
@@ -342,7 +360,7 @@ TEST(PlayerEngine, PlaysProgramsCutOffOrWithValuesItCannotShowAndSaysWhere) {
 }
 
 TEST(PlayerWindow, LampsAndReadoutFollowTheEngineAndKeyOneHoldsBp1) {
-    chip::ScratchFolder folder;
+    ScratchFolder folder;
     const fs::path file = folder.Path() / "cube.c";
     std::ofstream(file, std::ios::binary) << ThreeFramesAndBp1();
     std::atomic<double> now = 0;
@@ -368,7 +386,7 @@ TEST(PlayerEngine, WaitsForAFileWhoseFoldersDoNotExistYet) {
     EngineOnFile e;
     const fs::path drive = e.folder.Path() / "D";
     const fs::path file = drive / "anims" / "demo.c";
-    e.engine.Open(QString::fromStdString(file.string()));
+    e.fed.source.Open(QString::fromStdString(file.string()));
     const QString waiting = e.engine.News().Take().problem.value_or("");
     EXPECT_EQ(waiting, "waiting for " + HomeRelative(QString::fromStdString(file.string())) +
                            " to be created");
@@ -389,7 +407,7 @@ struct RecordingBesideThePlayer {
         view.Type(ControlId::Nomf, "follow");
         workflow.NomfChange();
         workflow.CommencerClick();
-        engine.Open(QString::fromStdString((home.Drive() / "follow.c").string()));
+        fed.source.Open(QString::fromStdString((home.Drive() / "follow.c").string()));
         engine.News().Take();
     }
     // Records a frame of these cells and lets the engine pick the change up.
@@ -398,7 +416,7 @@ struct RecordingBesideThePlayer {
         for (const int n : lit) cells.Set(n, true);
         view.Type(ControlId::Temps, ms);
         workflow.SuivantClick();
-        engine.Reload();
+        fed.source.Reload();
     }
     EngineNews Take() { return engine.News().Take(); }
     PlayerFrame At(double seconds) {
@@ -412,7 +430,8 @@ struct RecordingBesideThePlayer {
     OutputPath path;
     RecordingWorkflow workflow{view, cells, path};
     double now = 0;
-    PlayerEngine engine{[this] { return now; }};
+    FedEngine fed{[this] { return now; }};
+    PlayerEngine& engine = fed.engine;
 };
 
 // The buttons the engine gives the chip, as one line: following or not, bits, what it says, the
@@ -448,12 +467,12 @@ TEST(PlayerEngine, FollowsTheRecordingByHoldingTheButtonsOfTheOpenSequence) {
     EXPECT_EQ(Held(r.Take()), "following 1 following the recording: BP1 held|");
     // FinirBP closes the sequence: the player lets go.
     r.workflow.FinirBPClick();
-    r.engine.Reload();
+    r.fed.source.Reload();
     EXPECT_EQ(Held(r.Take()), "0 " + noBp1);
 }
 
 TEST(PlayerWindow, ShowsTheButtonsItHoldsWhileFollowingAndWhichKeyPlaysWhat) {
-    chip::ScratchFolder folder;
+    ScratchFolder folder;
     const fs::path file = folder.Path() / "cube.c";
     const std::string recording =
         ProgramHeader() + SwitchBlockOpen(SwitchCombination::BP3) + FrameBlock(600, CellsOn({3}));
@@ -513,7 +532,7 @@ void SelectInPanel(PlayerWindow& window, int block) {
 }
 
 TEST(PlayerWindow, OpenWhilePausedOnAFramePlaysTheNewFileAndAClickShowsTheSelectedFrameAgain) {
-    chip::ScratchFolder folder;
+    ScratchFolder folder;
     const fs::path first = folder.Path() / "first.c";
     const fs::path second = folder.Path() / "second.c";
     std::ofstream(first, std::ios::binary) << ThreeFramesAndBp1();

@@ -126,7 +126,7 @@ class SaveTest : public testing::TestWithParam<SaveCase> {};
 
 TEST_P(SaveTest, WritesTheWholeProgramOrNothing) {
     const SaveCase& c = GetParam();
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     const fs::path file = folder.Path() / "cube1.c";
     Write(file, c.fileText);
     ProgramDocument document;
@@ -226,7 +226,7 @@ TEST(PanelRows, NumberFramesWithinTheirSequenceAndSayTheirTimeOnTheChip) {
 }
 
 TEST(ProposedSaveName, IsTheNextFreeNumberInTheSameFolder) {
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     const QString file = Q(folder.Path() / "cube1.c");
     EXPECT_EQ(ProposedSaveName(file), Q(folder.Path() / "cube1-2.c"));
     Write(folder.Path() / "cube1-2.c", "");
@@ -385,7 +385,7 @@ std::vector<AnimationFrame> FramesOfFile(const fs::path& file) {
 }
 
 TEST(PlayerWindow, FixesAFrameDuplicatesItShiftedUndoesAndSavesBeside) {
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     const fs::path file = folder.Path() / "cube1.c";
     Write(file, TwoFrames());
     std::atomic<double> now = 0;

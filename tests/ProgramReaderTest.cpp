@@ -153,7 +153,31 @@ TEST(ProgramReader, ReadsEditedProgramsAsTheCompilerDoes) {
             std::min(c.text.size(), preview.text.size() - ProgramClose().size());
         EXPECT_EQ(c.text.substr(0, kept), preview.text.substr(0, kept));
         EXPECT_TRUE(!preview.unfinished || preview.text.ends_with(ProgramClose()));
+        // The blocks come with the preview, as the program it plays reads them.
+        ASSERT_TRUE(preview.animation);
+        EXPECT_EQ(*preview.animation, ReadAnimation(preview.text));
     }
+}
+
+TEST(ProgramReader, PreviewsAnyProgramOfTheFile) {
+    const std::string unfinished = CutAt(Unfinished(), "delay_ms", 5);
+    const std::string file = Finished() + Unfinished() + unfinished;
+    for (const int number : {1, 2, 3}) {
+        SCOPED_TRACE(number);
+        const ProgramPreview preview = PreviewProgram(file, number);
+        EXPECT_EQ(preview.number, number);
+        EXPECT_EQ(preview.count, 3);
+        EXPECT_EQ(preview.unfinished, number > 1);
+        EXPECT_EQ(preview.tornLine.has_value(), number == 3);
+        ASSERT_TRUE(preview.animation);
+        EXPECT_EQ(*preview.animation, ReadAnimation(preview.text));
+    }
+    EXPECT_EQ(PreviewLastProgram(file).text, PreviewProgram(file, 3).text);
+    for (const int none : {0, 4}) EXPECT_THROW(PreviewProgram(file, none), SimError) << none;
+    // A program edited beyond reading still plays, and says why it has no blocks.
+    const ProgramPreview odd = PreviewLastProgram(ReplaceLine(Finished(), 91, "while(i<10.5){"));
+    EXPECT_FALSE(odd.animation);
+    EXPECT_NE(odd.unreadable.find("line 91"), std::string::npos) << odd.unreadable;
 }
 
 TEST(ProgramReader, SaysWhereAProgramIsCutOrItsHeaderDiffers) {

@@ -564,7 +564,7 @@ TEST(AnimatedGif, TheGifReadBackHoldsTheShownFramesForAsLongWithTheirLampsLit) {
 namespace ledcube::test {
 
 CommandRun RunCommand(const std::string& text, std::vector<std::string> options) {
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     const auto file = folder.Path() / "prog.c";
     std::ofstream(file) << text;
     options.push_back(file.string());

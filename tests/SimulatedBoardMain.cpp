@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         std::cerr << "simulated_board: uno, nano or nano-old\n";
         return 2;
     }
-    const chip::ScratchFolder folder;
+    const ScratchFolder folder;
     chip::SimulatedBoard simulated(*board, chip::BootloaderOf(*board, folder.Path()),
                                    argc > 2 ? argv[2] : "");
     std::cout << simulated.Port() << std::endl;

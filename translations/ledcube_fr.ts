@@ -526,14 +526,6 @@ Fermer quand même ?</translation>
 <context>
     <name>ProgramDocument</name>
     <message>
-        <source>read-only: the program was edited by hand (from line %1 it is not the editor&apos;s text: a comment, a blank line, spacing or a value the editor never writes); it plays as written</source>
-        <translation>lecture seule : le programme a été modifié à la main (à partir de la ligne %1 ce n&apos;est plus le texte de l&apos;éditeur : un commentaire, une ligne vide, des espaces ou une valeur que l&apos;éditeur n&apos;écrit jamais) ; il joue tel qu&apos;il est écrit</translation>
-    </message>
-    <message>
-        <source>read-only: the program holds text the editor never writes (%1)</source>
-        <translation>lecture seule : le programme contient du texte que l&apos;éditeur n&apos;écrit jamais (%1)</translation>
-    </message>
-    <message>
         <source>%1 changed on disk since it was read: it is not overwritten. Save under another name; your edits are kept.</source>
         <translation>%1 a changé sur le disque depuis sa lecture : il n&apos;est pas écrasé. Enregistrez sous un autre nom ; vos modifications sont gardées.</translation>
     </message>
@@ -1519,22 +1511,6 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
         <translation>aucune séquence ne se joue sous ces boutons : appuyez sur %1</translation>
     </message>
     <message>
-        <source>waiting for %1 to be created</source>
-        <translation>en attente de la création de %1</translation>
-    </message>
-    <message>
-        <source>the program as edited in the player</source>
-        <translation>le programme tel que modifié dans le lecteur</translation>
-    </message>
-    <message>
-        <source>the last of the %1 programs in the file</source>
-        <translation>le dernier des %1 programmes du fichier</translation>
-    </message>
-    <message>
-        <source>still being recorded: plays as far as it goes</source>
-        <translation>en cours d&apos;enregistrement : joué jusqu&apos;où il va</translation>
-    </message>
-    <message>
         <source>showing the selected frame</source>
         <translation>affiche l&apos;image choisie</translation>
     </message>
@@ -1551,14 +1527,6 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
         <translation>version compacte : %1</translation>
     </message>
     <message>
-        <source>the file cannot be read; waiting for it to change</source>
-        <translation>le fichier ne peut pas être lu ; en attente d&apos;un changement</translation>
-    </message>
-    <message>
-        <source>the file is gone; waiting for it to come back</source>
-        <translation>le fichier a disparu ; en attente de son retour</translation>
-    </message>
-    <message>
         <source>the compact build needs cells of 0 and 1: %1</source>
         <translation>la construction compacte veut des cellules à 0 et 1 : %1</translation>
     </message>
@@ -1571,20 +1539,80 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
         <translation>construction compacte environ %1 octets</translation>
     </message>
     <message>
-        <source>its last block is cut off at line %1: the whole frames before it play</source>
-        <translation>son dernier bloc est coupé ligne %1 : les images entières d&apos;avant jouent</translation>
-    </message>
-    <message>
-        <source>%1 (and %2 more such lines)</source>
-        <translation>%1 (et %2 autres lignes de ce genre)</translation>
-    </message>
-    <message>
         <source>running to the selected frame (%1)…</source>
         <translation>en route vers l&apos;image choisie (%1)…</translation>
     </message>
 </context>
 <context>
     <name>ledcube::player::PlayerMenus</name>
+    <message>
+        <source>Pro&amp;gram of the file</source>
+        <translation>Pro&amp;gramme du fichier</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Insertion</translation>
+    </message>
+    <message>
+        <source>&amp;Effect…</source>
+        <translation>&amp;Effet…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;New program</source>
+        <translation>&amp;Nouveau programme</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload the file</source>
+        <translation>&amp;Recharger le fichier</translation>
+    </message>
+    <message>
+        <source>Put on the c&amp;ube…</source>
+        <translation>Mettre sur le c&amp;ube…</translation>
+    </message>
+    <message>
+        <source>&amp;Live on the cube</source>
+        <translation>En &amp;direct sur le cube</translation>
+    </message>
+    <message>
+        <source>&amp;Export animation…</source>
+        <translation>E&amp;xporter l'animation…</translation>
+    </message>
+    <message>
+        <source>&amp;Wiring test</source>
+        <translation>&amp;Test de câblage</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
@@ -1653,36 +1681,8 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 <context>
     <name>ledcube::player::PlayerWindow</name>
     <message>
-        <source>paused while the cube is flashed</source>
-        <translation>en pause pendant que le cube est flashé</translation>
-    </message>
-    <message>
-        <source>off: the live program was not put on the cube</source>
-        <translation>arrêté : le programme en direct n&apos;a pas été mis sur le cube</translation>
-    </message>
-    <message>
-        <source>off: the cube now runs the program put on it; tick Live to put the live program back</source>
-        <translation>arrêté : le cube exécute maintenant le programme qui y a été mis ; cochez En direct pour y remettre le programme en direct</translation>
-    </message>
-    <message>
         <source>my cube</source>
         <translation>mon cube</translation>
-    </message>
-    <message>
-        <source>Wiring test — LED cube player</source>
-        <translation>Test de câblage — Lecteur du cube de LED</translation>
-    </message>
-    <message>
-        <source>The wiring test: each LED alone in turn, then each layer and the whole cube; a button held lights its layer. Compare the real cube.</source>
-        <translation>Le test de câblage : chaque LED seule à son tour, puis chaque étage et le cube entier ; un bouton tenu allume son étage. Comparez avec le vrai cube.</translation>
-    </message>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Ouvrir un fichier &amp;récent</translation>
-    </message>
-    <message>
-        <source>&amp;Wiring test</source>
-        <translation>&amp;Test de câblage</translation>
     </message>
     <message>
         <source>Save the program</source>
@@ -1691,46 +1691,6 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
     <message>
         <source>Cube programs (*.c);;All files (*)</source>
         <translation>Programmes du cube (*.c);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>&amp;New program</source>
-        <translation>&amp;Nouveau programme</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Ouvrir…</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save &amp;as…</source>
-        <translation>Enregistrer &amp;sous…</translation>
-    </message>
-    <message>
-        <source>&amp;Reload the file</source>
-        <translation>&amp;Recharger le fichier</translation>
-    </message>
-    <message>
-        <source>Put on the c&amp;ube…</source>
-        <translation>Mettre sur le c&amp;ube…</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Co&amp;uper</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Nothing to paste: %1.</source>
@@ -1749,32 +1709,12 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
         <translation>copie modifiée de %1 — ne suit plus le fichier</translation>
     </message>
     <message>
-        <source>The new program</source>
-        <translation>Le nouveau programme</translation>
-    </message>
-    <message>
-        <source>%1 has edits that are not saved. Save them?</source>
-        <translation>%1 a des modifications non enregistrées. Les enregistrer ?</translation>
-    </message>
-    <message>
-        <source>A new program: not saved yet</source>
-        <translation>Un nouveau programme : pas encore enregistré</translation>
-    </message>
-    <message>
-        <source>No program open: open one, or drop a file here.</source>
-        <translation>Aucun programme ouvert : ouvrez-en un, ou déposez un fichier ici.</translation>
-    </message>
-    <message>
         <source>LED cube player</source>
         <translation>Lecteur du cube de LED</translation>
     </message>
     <message>
         <source>Open…</source>
         <translation>Ouvrir…</translation>
-    </message>
-    <message>
-        <source>Open a cube program</source>
-        <translation>Ouvrir un programme du cube</translation>
     </message>
     <message>
         <source>Hold one button, or none, for the animation: the cube plays no sequence under several.</source>
@@ -1793,28 +1733,8 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
         <translation>GIF animé (*.gif)</translation>
     </message>
     <message>
-        <source>&amp;Export animation…</source>
-        <translation>E&amp;xporter l&apos;animation…</translation>
-    </message>
-    <message>
         <source>Don&apos;t Save</source>
         <translation>Ne pas enregistrer</translation>
-    </message>
-    <message>
-        <source>%1. Put the live program on it now?</source>
-        <translation>%1. Y mettre le programme en direct maintenant ?</translation>
-    </message>
-    <message>
-        <source>&amp;Live on the cube</source>
-        <translation>En &amp;direct sur le cube</translation>
-    </message>
-    <message>
-        <source>&amp;Insert</source>
-        <translation>&amp;Insertion</translation>
-    </message>
-    <message>
-        <source>&amp;Effect…</source>
-        <translation>&amp;Effet…</translation>
     </message>
     <message>
         <source>the program would then take about %1 of the %2&apos;s %3 bytes of flash</source>
@@ -2185,6 +2105,122 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
     <message>
         <source>the frames do not fit the chip&apos;s flash for a preview</source>
         <translation>les images ne tiennent pas dans la flash de la puce pour un aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>ledcube::player::FileFollower</name>
+    <message>
+        <source>the file cannot be read; waiting for it to change</source>
+        <translation>le fichier ne peut pas être lu ; en attente d'un changement</translation>
+    </message>
+    <message>
+        <source>the file is gone; waiting for it to come back</source>
+        <translation>le fichier a disparu ; en attente de son retour</translation>
+    </message>
+    <message>
+        <source>waiting for %1 to be created</source>
+        <translation>en attente de la création de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ledcube::player::LiveControl</name>
+    <message>
+        <source>off: the cube now runs the program put on it; tick Live to put the live program back</source>
+        <translation>arrêté : le cube exécute maintenant le programme qui y a été mis ; cochez En direct pour y remettre le programme en direct</translation>
+    </message>
+    <message>
+        <source>paused while the cube is flashed</source>
+        <translation>en pause pendant que le cube est flashé</translation>
+    </message>
+    <message>
+        <source>%1. Put the live program on it now?</source>
+        <translation>%1. Y mettre le programme en direct maintenant ?</translation>
+    </message>
+    <message>
+        <source>off: the live program was not put on the cube</source>
+        <translation>arrêté : le programme en direct n'a pas été mis sur le cube</translation>
+    </message>
+</context>
+<context>
+    <name>ledcube::player::PlayerFiles</name>
+    <message>
+        <source>Program &amp;%1</source>
+        <translation>Programme &amp;%1</translation>
+    </message>
+    <message>
+        <source>No program open: open one, or drop a file here.</source>
+        <translation>Aucun programme ouvert : ouvrez-en un, ou déposez un fichier ici.</translation>
+    </message>
+    <message>
+        <source>%1[*] — LED cube player</source>
+        <translation>%1[*] — Lecteur du cube de LED</translation>
+    </message>
+    <message>
+        <source>Open a cube program</source>
+        <translation>Ouvrir un programme du cube</translation>
+    </message>
+    <message>
+        <source>Cube programs (*.c);;All files (*)</source>
+        <translation>Programmes du cube (*.c);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The new program</source>
+        <translation>Le nouveau programme</translation>
+    </message>
+    <message>
+        <source>%1 has edits that are not saved. Save them?</source>
+        <translation>%1 a des modifications non enregistrées. Les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>A new program: not saved yet</source>
+        <translation>Un nouveau programme : pas encore enregistré</translation>
+    </message>
+    <message>
+        <source>The wiring test: each LED alone in turn, then each layer and the whole cube; a button held lights its layer. Compare the real cube.</source>
+        <translation>Le test de câblage : chaque LED seule à son tour, puis chaque étage et le cube entier ; un bouton tenu allume son étage. Comparez avec le vrai cube.</translation>
+    </message>
+    <message>
+        <source>Wiring test — LED cube player</source>
+        <translation>Test de câblage — Lecteur du cube de LED</translation>
+    </message>
+</context>
+<context>
+    <name>ledcube::player::ProgramDocument</name>
+    <message>
+        <source>unfinished: plays as far as it goes</source>
+        <translation>inachevé : joué aussi loin qu’il va</translation>
+    </message>
+    <message>
+        <source>unfinished: still being recorded, or the editor was closed before Finir; plays as far as it goes</source>
+        <translation>inachevé : encore en cours d’enregistrement, ou l’éditeur a été fermé avant Finir ; joué aussi loin qu’il va</translation>
+    </message>
+    <message>
+        <source>program %1 of the %2 in the file</source>
+        <translation>le programme %1 des %2 du fichier</translation>
+    </message>
+    <message>
+        <source>read-only: the program holds text the editor never writes (%1)</source>
+        <translation>lecture seule : le programme contient du texte que l'éditeur n'écrit jamais (%1)</translation>
+    </message>
+    <message>
+        <source>read-only: the program was edited by hand (from line %1 it is not the editor's text: a comment, a blank line, spacing or a value the editor never writes); it plays as written</source>
+        <translation>lecture seule : le programme a été modifié à la main (à partir de la ligne %1 ce n'est plus le texte de l'éditeur : un commentaire, une ligne vide, des espaces ou une valeur que l'éditeur n'écrit jamais) ; il joue tel qu'il est écrit</translation>
+    </message>
+    <message>
+        <source>the program as edited in the player</source>
+        <translation>le programme tel que modifié dans le lecteur</translation>
+    </message>
+    <message>
+        <source>the last of the %1 programs in the file</source>
+        <translation>le dernier des %1 programmes du fichier</translation>
+    </message>
+    <message>
+        <source>its last block is cut off at line %1: the whole frames before it play</source>
+        <translation>son dernier bloc est coupé ligne %1 : les images entières d'avant jouent</translation>
+    </message>
+    <message>
+        <source>%1 (and %2 more such lines)</source>
+        <translation>%1 (et %2 autres lignes de ce genre)</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "program/ProgramReader.h"
+
+namespace ledcube::player {
+
+// A program as the document hands it to the engine to build and play: read
+// once on the window's side, never parsed again by the engine.
+struct ProgramToPlay {
+    std::string text;  // a whole program, ready to compile
+    // Its frames; none when it is edited beyond reading.
+    std::optional<std::vector<program::RecordedFrame>> frames;
+    // The sequence being recorded, whose buttons the player holds.
+    std::optional<SwitchCombination> openSequence;
+    QString name;   // the program's file name in messages
+    QString where;  // which program of the file, and what is unusual about it
+    // The first line whose cells are not 0 or 1, which the compact build refuses.
+    std::optional<QString> notOnOff;
+    // Another program than the one playing: it plays from its start, under the
+    // user's buttons alone.
+    bool another = false;
+};
+
+}  // namespace ledcube::player
