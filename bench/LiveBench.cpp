@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "PlayerView.h"
 #include "chip/FirmwareBuild.h"
 #include "chip/Flashing.h"
 #include "chip/ShowDecoder.h"
@@ -38,7 +39,7 @@ CellState Pattern(int frame) {
 
 bool Shows(const player::PlayerWindow& window, const CellState& cells) {
     for (int n = 1; n <= kCellCount; ++n)
-        if (window.Cube()->Lamp(n)->IsLit() != cells.Get(n)) return false;
+        if (test::Cube(window)->Lamp(n)->IsLit() != cells.Get(n)) return false;
     return true;
 }
 
@@ -107,9 +108,9 @@ int main(int argc, char** argv) {
     window.OpenFile(QString::fromStdString(file));
     window.show();
     window.SetLive(true);
-    if (!QTest::qWaitFor([&] { return window.LiveText().startsWith(QStringLiteral("live on")); },
+    if (!QTest::qWaitFor([&] { return test::LiveText(window).startsWith(QStringLiteral("live on")); },
                          20000)) {
-        std::fprintf(stderr, "not live: %s\n", qPrintable(window.LiveText()));
+        std::fprintf(stderr, "not live: %s\n", qPrintable(test::LiveText(window)));
         return 1;
     }
     window.Document().Select({4});

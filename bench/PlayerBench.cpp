@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "PlayerView.h"
 #include "chip/FirmwareBuild.h"
 #include "firmware/FirmwareText.h"
 #include "player/PlayerWindow.h"
@@ -34,13 +35,13 @@ double CpuSeconds() {
 
 bool Shows(const player::PlayerWindow& window, const CellState& cells) {
     for (int n = 1; n <= kCellCount; ++n)
-        if (window.Cube()->Lamp(n)->IsLit() != cells.Get(n)) return false;
+        if (test::Cube(window)->Lamp(n)->IsLit() != cells.Get(n)) return false;
     return true;
 }
 
 bool AnyLit(const player::PlayerWindow& window) {
     for (int n = 1; n <= kCellCount; ++n)
-        if (window.Cube()->Lamp(n)->IsLit()) return true;
+        if (test::Cube(window)->Lamp(n)->IsLit()) return true;
     return false;
 }
 
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
             "ms\n",
             qPrintable(chipName), static_cast<long long>(edited.elapsed()));
     }
-    window.Action(QStringLiteral("undo"))->trigger();
+    test::Action(window, QStringLiteral("undo"))->trigger();
     QTest::qWait(500);
     window.Document().Select({});
 
@@ -145,7 +146,7 @@ int main(int argc, char** argv) {
     window.Document().Select({30});
     if (!QTest::qWaitFor([&] { return Shows(window, all); }, 10000)) {
         std::fprintf(stderr, "%s: the selected frame did not show: %s\n", qPrintable(chipName),
-                     qPrintable(window.WhereText()));
+                     qPrintable(test::WhereText(window)));
         return 1;
     }
     std::printf("%s: the frame 60 s into a show selected, to the lamps showing it: %lld ms\n",

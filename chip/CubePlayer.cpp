@@ -182,7 +182,9 @@ PlayerFrame CubePlayer::Frame() const {
     frame.cycle = chip_.Cycle();
     frame.clockHz = hertz_;
     std::uint64_t window = passCycles_;
-    if (stepped_)
+    // A step in slow motion shows the slot it went to; at full speed, the
+    // frame as the eye sees it.
+    if (stepped_ && speed_ < 1.0)
         window = static_cast<std::uint64_t>(kStepWindowSeconds * hertz_);
     else if (speed_ < 1.0)
         window =

@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "PlayerView.h"
 #include "chip/FirmwareBuild.h"
 #include "chip/SimulatedBoard.h"
 #include "model/CellModel.h"
@@ -253,10 +254,10 @@ void MakePictures(const QDir& docs) {
     {
         Player player(cube1, 900);
         player::PlayerWindow& window = player.Window();
-        WaitFor([&] { return window.Panel()->model()->rowCount() > 5; }, "the frame panel");
-        window.Panel()->SelectBlocks({4});
-        emit window.Panel()->SelectionChanged(window.Panel()->SelectedBlocks());
-        window.Action(QStringLiteral("duplicate-shift-right"))->trigger();
+        WaitFor([&] { return test::Panel(window)->model()->rowCount() > 5; }, "the frame panel");
+        test::Panel(window)->SelectBlocks({4});
+        emit test::Panel(window)->SelectionChanged(test::Panel(window)->SelectedBlocks());
+        test::Action(window, QStringLiteral("duplicate-shift-right"))->trigger();
         player.PlayUntil(QStringLiteral("BP1 sequence: frame 5 of 5"));
         Save(Grab(window), docs.filePath(QStringLiteral("frame-panel.png")));
     }

@@ -51,6 +51,11 @@ CubePane::CubePane(QWidget* parent)
       step_(new QPushButton(tr("Step"), this)),
       speed_(new QComboBox(this)),
       chips_(new QComboBox(this)) {
+    // Named for what reads them from outside: the tests, and the pictures.
+    const std::pair<QWidget*, const char*> named[] = {
+        {problem_, "problem"}, {time_, "time"},   {showing_, "showing"},
+        {sizes_, "sizes"},     {where_, "where"}, {chips_, "chips"}};
+    for (const auto& [widget, name] : named) widget->setObjectName(QString::fromLatin1(name));
     problem_->setWordWrap(true);
     problem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     problem_->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-weight: bold; }"));
@@ -70,6 +75,7 @@ QLayout* CubePane::MakePushButtons() {
     auto* row = new QHBoxLayout;
     for (int b = 0; b < 3; ++b) {
         auto* button = new QPushButton(QStringLiteral("BP%1").arg(b + 1), this);
+        button->setObjectName(QStringLiteral("bp%1").arg(b + 1));
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumHeight(40);
         button->setToolTip(
@@ -117,6 +123,7 @@ QLayout* CubePane::MakeControls() {
         tr("Play the compact build (ledcube-sim --compact): the frames as a table in flash"));
     connect(compact_, &QCheckBox::toggled, this, &CubePane::CompactChanged);
     live_ = new QCheckBox(tr("Live"), this);
+    live_->setObjectName(QStringLiteral("live-box"));
     live_->setFocusPolicy(Qt::NoFocus);
     live_->setToolTip(
         tr("Show on the real cube what the player shows, through its serial line, and play "
@@ -163,6 +170,7 @@ QLayout* CubePane::MakeReadout() {
     // The live cube's line, while live.
     liveCaption_ = new QLabel(tr("Live:"), this);
     liveLine_ = new QLabel(this);
+    liveLine_->setObjectName(QStringLiteral("live-line"));
     liveLine_->setWordWrap(true);
     readout->addWidget(liveCaption_, row, 0, Qt::AlignTop);
     readout->addWidget(liveLine_, row, 1);
@@ -174,26 +182,6 @@ QLayout* CubePane::MakeReadout() {
 
 void CubePane::AddAbove(QLayout* row) {
     layout_->insertLayout(0, row);
-}
-
-QString CubePane::ShowingText() const {
-    return showing_->text();
-}
-
-QString CubePane::TimeText() const {
-    return time_->text();
-}
-
-QString CubePane::ProblemText() const {
-    return problem_->isHidden() ? QString() : problem_->text();
-}
-
-QString CubePane::WhereText() const {
-    return where_->text();
-}
-
-bool CubePane::ButtonShownHeld(int button) const {
-    return buttons_[button]->isDown();
 }
 
 namespace {
@@ -231,10 +219,6 @@ void CubePane::ListWirings() {
     if (wiring.isEmpty() || index < 0) index = chips_->findData(id);
     chips_->setCurrentIndex(index);
     chosenIndex_ = index;
-}
-
-QString CubePane::ChipText() const {
-    return chips_->currentText().trimmed();
 }
 
 QString CubePane::ChosenWiring() const {
@@ -334,10 +318,6 @@ void CubePane::ShowLive(const LiveNews& live) {
 void CubePane::NoteLive(const QString& note) {
     liveNote_ = note;
     ShowLive(shownLive_);
-}
-
-QString CubePane::LiveText() const {
-    return liveLine_->isHidden() ? QString() : liveLine_->text();
 }
 
 void CubePane::SetLive(bool on) {

@@ -35,11 +35,6 @@ class CubePane : public QWidget {
 
     const CubeView* Cube() const { return cube_; }
     CubeView* Cube() { return cube_; }
-    QString ShowingText() const;
-    QString TimeText() const;
-    QString ProblemText() const;
-    QString WhereText() const;
-    bool ButtonShownHeld(int button) const;
     // The chip or board chosen, with the wiring chosen under it, if any.
     chip::Chip ChosenChip() const { return chosen_; }
     void ChooseChip(const QString& id);
@@ -49,8 +44,6 @@ class CubePane : public QWidget {
     bool ChooseWiring(const QString& path);
     // The wiring file chosen, empty for the chip's own pins.
     QString ChosenWiring() const;
-    // What the Chip list shows: "Arduino Uno (ATmega328P), wired as mycube".
-    QString ChipText() const;
     // Lists the chips again with the wirings saved under each.
     void ListWirings();
     void ChooseCompact(bool compact);
@@ -73,7 +66,6 @@ class CubePane : public QWidget {
     // What the Live line says while there is no live session ("paused while
     // the cube is flashed"); none hides the line then. Cleared when Live is ticked or unticked.
     void NoteLive(const QString& note);
-    QString LiveText() const;
     // Ticks Live (as a click would: LiveToggled follows) or unticks it.
     void SetLive(bool on);
     bool LiveChosen() const;

@@ -17,6 +17,7 @@ EditPane::EditPane(QWidget* parent)
       duration_(new QLineEdit(this)),
       durationSays_(new QLabel(this)),
       state_(new QLabel(this)) {
+    state_->setObjectName(QStringLiteral("edit-state"));
     duration_->setPlaceholderText(tr("ms"));
     duration_->setToolTip(
         tr("The duration of the selected frames in milliseconds (Enter sets it)"));
@@ -38,10 +39,6 @@ EditPane::EditPane(QWidget* parent)
     durationRow->addWidget(new QLabel(tr("ms"), this));
     durationRow->addWidget(durationSays_);
     box->addLayout(durationRow);
-}
-
-QString EditPane::StateText() const {
-    return state_->text();
 }
 
 void EditPane::ShowState(const QString& state) {

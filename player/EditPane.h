@@ -22,7 +22,6 @@ class EditPane : public QWidget {
     explicit EditPane(QWidget* parent = nullptr);
 
     FramePanel* Panel() const { return panel_; }
-    QString StateText() const;
     // "read-only: …", "edited copy of …", or nothing.
     void ShowState(const QString& state);
     // The duration box: the duration in ms of a frame of `passes` passes.

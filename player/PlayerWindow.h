@@ -37,23 +37,12 @@ class PlayerWindow : public QWidget {
     ~PlayerWindow() override;
 
     void OpenFile(const QString& file);
-
-    const CubeView* Cube() const { return cubePane_->Cube(); }
-    QString ShowingText() const { return cubePane_->ShowingText(); }
-    QString TimeText() const { return cubePane_->TimeText(); }
-    QString ProblemText() const { return cubePane_->ProblemText(); }
-    QString WhereText() const { return cubePane_->WhereText(); }
     // Builds for the chip or board of this --chip name.
     void ChooseChip(const QString& id) { cubePane_->ChooseChip(id); }
     void ChooseCompact(bool compact) { cubePane_->ChooseCompact(compact); }
-    // Whether the window shows BP1, BP2 or BP3 (0, 1, 2) as held.
-    bool ButtonShownHeld(int button) const { return cubePane_->ButtonShownHeld(button); }
 
     ProgramDocument& Document() { return document_; }
-    FramePanel* Panel() const { return editPane_->Panel(); }
     PlayerQuestions& Questions() { return questions_; }
-    // The actions by name ("delete", "duplicate", "undo" ...), as the menus hold them.
-    QAction* Action(const QString& name) const { return menus_->Action(name); }
     // Turns LED n of the first selected frame on or off.
     void ToggleLamp(int n) { document_.ToggleLamp(n); }
     // Sets the selected frames' duration from the text of the duration box.
@@ -75,21 +64,13 @@ class PlayerWindow : public QWidget {
     // Live on the cube (Ctrl+L): on the port Put on the cube last used, or
     // one chosen as the live program is put on the cube.
     void SetLive(bool on) { cubePane_->SetLive(on); }
-    bool LiveChosen() const { return cubePane_->LiveChosen(); }
-    QString LiveText() const { return cubePane_->LiveText(); }
     // Chooses the wiring of this file (--wiring); false when it is wrong, as the cube pane says.
     bool ChooseWiring(const QString& path) { return cubePane_->ChooseWiring(path); }
-    QString ChosenWiring() const { return cubePane_->ChosenWiring(); }
-    chip::Chip ChosenChip() const { return cubePane_->ChosenChip(); }
-    QString ChipText() const { return cubePane_->ChipText(); }
     // What the window remembers for the next time, and takes back from the last.
     PlayerMemory Memory() const;
     void Restore(const PlayerMemory& memory);
     // Called with what to remember when the window closes (the settings, in the program).
     std::function<void(const PlayerMemory&)> remember;
-    // The program's whole text as it would be flashed.
-    std::string ProgramToFlash() const;
-    QString EditStateText() const { return editPane_->StateText(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -114,6 +95,10 @@ class PlayerWindow : public QWidget {
     void UpdateEditState();
     void CopyFrames();
     void PasteFrames();
+    FramePanel* Panel() const { return editPane_->Panel(); }
+    QAction* Action(const QString& name) const { return menus_->Action(name); }
+    // The program's whole text as it would be flashed.
+    std::string ProgramToFlash() const;
 
     QThread thread_;
     PlayerEngine* engine_;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "PlayerView.h"
 #include "TestSupport.h"
 #include "firmware/FirmwareText.h"
 #include "player/EffectDialog.h"
@@ -27,7 +28,7 @@ bool AnyLit(const CubeView* cube) {
 }
 
 EffectDialog* OpenDialog(PlayerWindow& window) {
-    window.Action(QStringLiteral("effect"))->trigger();
+    test::Action(window, QStringLiteral("effect"))->trigger();
     EffectDialog* dialog = window.findChild<EffectDialog*>();
     EXPECT_NE(dialog, nullptr);
     return dialog;

@@ -9,6 +9,7 @@
 
 #include "LiveFrames.h"
 #include "TempHome.h"
+#include "PlayerView.h"
 #include "TestSupport.h"
 #include "chip/CubeSimulator.h"
 #include "chip/ShowDecoder.h"
@@ -89,8 +90,8 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
     PlayerWindow window(chip::WallClock());
     window.ChooseChip(QStringLiteral("uno"));
     window.OpenFile(QString::fromStdString(file.string()));
-    ASSERT_TRUE(WaitFor([&] { return window.WhereText().contains(QStringLiteral("program")); }, 20))
-        << window.ProblemText().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return test::WhereText(window).contains(QStringLiteral("program")); }, 20))
+        << test::ProblemText(window).toStdString();
 
     // Live at first: no port known, so the live program is put on the board first.
     window.SetLive(true);
@@ -105,8 +106,8 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
         << dialog->StatusText().toStdString() << dialog->Log().toStdString();
     dialog->close();
     const QString live = QStringLiteral("live on the Arduino Uno (ATmega328P) on ") + port;
-    ASSERT_TRUE(WaitFor([&] { return window.LiveText() == live; }, 15))
-        << window.LiveText().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return test::LiveText(window) == live; }, 15))
+        << test::LiveText(window).toStdString();
 
     // The board's pins show the frames the player sends it, in the program's
     // order, each as long as on the player's chip: measured from the second
@@ -164,10 +165,10 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
 
     // BP1 held on the cube plays the BP1 sequence in the player, its button shown held.
     board.PressButtons(SwitchCombination::BP1);
-    ASSERT_TRUE(WaitFor([&] { return window.ButtonShownHeld(0); }, 5));
+    ASSERT_TRUE(WaitFor([&] { return test::ButtonShownHeld(window, 0); }, 5));
     // The firmware reads its buttons when the Aucun sequence ends (60 frames, 10.8 s).
-    EXPECT_TRUE(WaitFor([&] { return window.ShowingText().startsWith(QStringLiteral("BP1")); }, 12))
-        << window.ShowingText().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return test::ShowingText(window).startsWith(QStringLiteral("BP1")); }, 12))
+        << test::ShowingText(window).toStdString();
     board.StartRecording();
     QTest::qWait(700);
     bool bp1Shown = false;
@@ -178,25 +179,25 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
     }
     EXPECT_TRUE(bp1Shown);
     board.PressButtons(SwitchCombination::Aucun);
-    ASSERT_TRUE(WaitFor([&] { return !window.ButtonShownHeld(0); }, 5));
+    ASSERT_TRUE(WaitFor([&] { return !test::ButtonShownHeld(window, 0); }, 5));
 
     // Pulled: one line, the player plays on; plugged in again, it is live again.
     board.Unplug();
     ASSERT_TRUE(
-        WaitFor([&] { return window.LiveText().contains(QStringLiteral(" went away")); }, 5))
-        << window.LiveText().toStdString();
-    const QString time = window.TimeText();
-    EXPECT_TRUE(WaitFor([&] { return window.TimeText() != time; }, 2));
+        WaitFor([&] { return test::LiveText(window).contains(QStringLiteral(" went away")); }, 5))
+        << test::LiveText(window).toStdString();
+    const QString time = test::TimeText(window);
+    EXPECT_TRUE(WaitFor([&] { return test::TimeText(window) != time; }, 2));
     board.PlugIn();
-    ASSERT_TRUE(WaitFor([&] { return window.LiveText() == live; }, 15))
-        << window.LiveText().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return test::LiveText(window) == live; }, 15))
+        << test::LiveText(window).toStdString();
     board.StartRecording();
     QTest::qWait(600);
     EXPECT_FALSE(LitFrames(board.Recording()).empty());
 
     // Bytes flipped and dropped on the line never show a frame that was not sent.
     window.SetLive(false);
-    ASSERT_TRUE(WaitFor([&] { return window.LiveText().isEmpty(); }, 5));
+    ASSERT_TRUE(WaitFor([&] { return test::LiveText(window).isEmpty(); }, 5));
     QSerialPort line;
     line.setPortName(port);
     line.setBaudRate(115200);
@@ -245,21 +246,21 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
     // Put on the cube while live: the live session lets go of the port for
     // avrdude, and Live ends once the cube runs the program.
     window.SetLive(true);
-    ASSERT_TRUE(WaitFor([&] { return window.LiveText() == live; }, 15))
-        << window.LiveText().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return test::LiveText(window) == live; }, 15))
+        << test::LiveText(window).toStdString();
     window.PutOnTheCube();
     FlashDialog* put = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (put = window.findChild<FlashDialog*>()) != nullptr; }, 5));
-    EXPECT_TRUE(WaitFor([&] { return window.LiveText().startsWith(QStringLiteral("paused")); }, 5))
-        << window.LiveText().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return test::LiveText(window).startsWith(QStringLiteral("paused")); }, 5))
+        << test::LiveText(window).toStdString();
     put->SetPort(port);
     put->Flash();
     ASSERT_TRUE(WaitFor([&] { return !put->Busy(); }, 60)) << put->StatusText().toStdString();
     EXPECT_TRUE(put->StatusText().startsWith(QStringLiteral("flashed ")))
         << put->StatusText().toStdString() << put->Log().toStdString();
     put->close();
-    EXPECT_TRUE(WaitFor([&] { return window.LiveText().startsWith(QStringLiteral("off: ")); }, 5))
-        << window.LiveText().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return test::LiveText(window).startsWith(QStringLiteral("off: ")); }, 5))
+        << test::LiveText(window).toStdString();
     EXPECT_TRUE(WaitFor([&] { return board.ProgramRunning(); }, 10));
 }
 

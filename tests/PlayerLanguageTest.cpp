@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PlayerView.h"
 #include "InLanguage.h"
 #include "chip/FirmwareBuild.h"
 #include "firmware/FirmwareText.h"
@@ -45,11 +46,11 @@ void OpenProgram(PlayerWindow& window, const fs::path& file, int frames) {
     // Read into the panel at once, then built and playing on the chip.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return window.Panel()->model()->rowCount() == frames + 1 &&
-                   !window.TimeText().isEmpty();
+            return test::Panel(window)->model()->rowCount() == frames + 1 &&
+                   !test::TimeText(window).isEmpty();
         },
         20000))
-        << window.ProblemText().toStdString();
+        << test::ProblemText(window).toStdString();
 }
 
 TEST(PlayerWindow, SpeaksFrenchToAFrenchUser) {
@@ -65,8 +66,8 @@ TEST(PlayerWindow, SpeaksFrenchToAFrenchUser) {
     for (const QAction* menu : window.findChild<QMenuBar*>()->actions()) menus << menu->text();
     EXPECT_EQ(menus,
               (QStringList{"&Fichier", "É&dition", "&Insertion", "&Transformer", "&Affichage"}));
-    EXPECT_EQ(window.Action(QStringLiteral("save"))->text(), QStringLiteral("&Enregistrer"));
-    EXPECT_EQ(window.Action(QStringLiteral("export-animation"))->text(),
+    EXPECT_EQ(test::Action(window, QStringLiteral("save"))->text(), QStringLiteral("&Enregistrer"));
+    EXPECT_EQ(test::Action(window, QStringLiteral("export-animation"))->text(),
               QStringLiteral("E&xporter l'animation…"));
     // The sizes line, with its numbers as French writes them.
     QStringList labels;
@@ -74,10 +75,10 @@ TEST(PlayerWindow, SpeaksFrenchToAFrenchUser) {
     EXPECT_TRUE(labels.join('\n').contains(QStringLiteral("octets sur 8 192 (")))
         << labels.join('\n').toStdString();
     // An edit's name in the Edit menu.
-    window.Panel()->SelectBlocks({1});
-    emit window.Panel()->SelectionChanged(window.Panel()->SelectedBlocks());
-    window.Action(QStringLiteral("delete"))->trigger();
-    EXPECT_EQ(window.Action(QStringLiteral("undo"))->text(),
+    test::Panel(window)->SelectBlocks({1});
+    emit test::Panel(window)->SelectionChanged(test::Panel(window)->SelectedBlocks());
+    test::Action(window, QStringLiteral("delete"))->trigger();
+    EXPECT_EQ(test::Action(window, QStringLiteral("undo"))->text(),
               QStringLiteral("Annuler Supprimer l'image"));
 }
 
@@ -98,7 +99,7 @@ TEST(PlayerWindow, ExportsWhatTheChipShowsAsAnAnimatedGif) {
     };
     QString told;
     window.Questions().tell = [&](const QString& message) { told = message; };
-    window.Action(QStringLiteral("export-animation"))->trigger();
+    test::Action(window, QStringLiteral("export-animation"))->trigger();
     EXPECT_EQ(proposed, QString::fromStdString((folder.Path() / "cube1.gif").string()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 120000));
     EXPECT_TRUE(told.contains(QStringLiteral("60 frames"))) << told.toStdString();

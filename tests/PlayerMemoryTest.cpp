@@ -10,6 +10,7 @@
 #include <fstream>
 #include <set>
 
+#include "PlayerView.h"
 #include "TestSupport.h"
 #include "chip/WiringFile.h"
 #include "firmware/FirmwareText.h"
@@ -171,26 +172,26 @@ TEST(PlayerWindow, PlaysTheWiringChosenRemembersItAndRefusesAWrongFileWhole) {
     last.port = QStringLiteral("/dev/ttyS3");
     window.Restore(last);
     window.show();
-    EXPECT_STREQ(window.ChosenChip().id, "uno");
-    EXPECT_EQ(window.ChipText(), "Arduino Uno (ATmega328P), wired as mycube");
-    ASSERT_TRUE(window.ChosenChip().pins.has_value());
-    EXPECT_TRUE(window.ChosenChip().pins->ledsLitHigh);
+    EXPECT_STREQ(test::ChosenChip(window).id, "uno");
+    EXPECT_EQ(test::ChipText(window), "Arduino Uno (ATmega328P), wired as mycube");
+    ASSERT_TRUE(test::ChosenChip(window).pins.has_value());
+    EXPECT_TRUE(test::ChosenChip(window).pins->ledsLitHigh);
     window.OpenFile(program);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.TimeText() == "0.000 s"; }, 20000))
-        << window.ProblemText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::TimeText(window) == "0.000 s"; }, 20000))
+        << test::ProblemText(window).toStdString();
     now = 0.1;
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window.ShowingText().contains("frame 1 of 1"); }, 20000))
-        << window.ShowingText().toStdString() << window.ProblemText().toStdString();
+        QTest::qWaitFor([&] { return test::ShowingText(window).contains("frame 1 of 1"); }, 20000))
+        << test::ShowingText(window).toStdString() << test::ProblemText(window).toStdString();
     for (int n = 1; n <= kCellCount; ++n)
-        EXPECT_EQ(window.Cube()->Lamp(n)->IsLit(), n == 1)
-            << n << " " << window.Cube()->Lamp(n)->Brightness() << " "
-            << window.TimeText().toStdString();
+        EXPECT_EQ(test::Cube(window)->Lamp(n)->IsLit(), n == 1)
+            << n << " " << test::Cube(window)->Lamp(n)->Brightness() << " "
+            << test::TimeText(window).toStdString();
 
     EXPECT_FALSE(window.ChooseWiring(wrong));
-    EXPECT_TRUE(window.ProblemText().contains("wrong.wiring, line 6"))
-        << window.ProblemText().toStdString();
-    EXPECT_TRUE(window.ChosenChip().pins.has_value());  // the wiring before plays on
+    EXPECT_TRUE(test::ProblemText(window).contains("wrong.wiring, line 6"))
+        << test::ProblemText(window).toStdString();
+    EXPECT_TRUE(test::ChosenChip(window).pins.has_value());  // the wiring before plays on
     EXPECT_TRUE(window.ChooseWiring(mine));
 
     window.PlayWiringTest();
@@ -198,13 +199,13 @@ TEST(PlayerWindow, PlaysTheWiringChosenRemembersItAndRefusesAWrongFileWhole) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             now = now + 0.002;
-            return window.ShowingText().contains("layer 1, back row, left — D13 with A0");
+            return test::ShowingText(window).contains("layer 1, back row, left — D13 with A0");
         },
         20000))
-        << window.ShowingText().toStdString();
+        << test::ShowingText(window).toStdString();
 
     // Put on the cube starts from the programmer and port of the last time, and keeps this time's.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Action("put-on-cube")->isEnabled(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::Action(window, "put-on-cube")->isEnabled(); }, 20000));
     window.PutOnTheCube();
     auto* flash = window.findChild<FlashDialog*>();
     ASSERT_NE(flash, nullptr);

@@ -11,6 +11,7 @@
 
 #include "FakeMainView.h"
 #include "TempHome.h"
+#include "PlayerView.h"
 #include "TestSupport.h"
 #include "chip/CubePlayer.h"
 #include "chip/CubeSimulator.h"
@@ -155,6 +156,13 @@ TEST(CubePlayer, SlowSpeedShowsOneLayerAtATimeAndAStepGoesToTheNextSlot) {
         steps.push_back(LitCells(played.player.Frame().glow));
     }
     EXPECT_EQ(std::set<std::string>(steps.begin(), steps.end()).size(), 3u) << "three layers";
+    // At full speed a step shows the frame whole, whichever slot it stops in.
+    played.player.SetSpeed(1.0);
+    for (int step = 0; step < 3; ++step) {
+        played.player.StepSlot();
+        EXPECT_EQ(LitCells(played.player.Frame().glow), chip::CellsText(CellsOn({1, 10, 19})))
+            << step;
+    }
 }
 
 TEST(ButtonPad, HoldsWhileMouseOrKeyHoldsAndLatchesOnShiftClick) {
@@ -367,18 +375,18 @@ TEST(PlayerWindow, LampsAndReadoutFollowTheEngineAndKeyOneHoldsBp1) {
     PlayerWindow window([&now] { return now.load(); });
     window.show();
     window.OpenFile(QString::fromStdString(file.string()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.TimeText() == "0.000 s"; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::TimeText(window) == "0.000 s"; }, 20000));
     now = 0.1;
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return window.ShowingText().endsWith("frame 1 of 3"); }, 20000))
-        << window.ShowingText().toStdString() << window.ProblemText().toStdString();
-    EXPECT_EQ(window.TimeText(), "0.100 s");
+        QTest::qWaitFor([&] { return test::ShowingText(window).endsWith("frame 1 of 3"); }, 20000))
+        << test::ShowingText(window).toStdString() << test::ProblemText(window).toStdString();
+    EXPECT_EQ(test::TimeText(window), "0.100 s");
     for (int n = 1; n <= kCellCount; ++n)
-        EXPECT_EQ(window.Cube()->Lamp(n)->IsLit(), n == 1 || n == 5 || n == 9) << n;
+        EXPECT_EQ(test::Cube(window)->Lamp(n)->IsLit(), n == 1 || n == 5 || n == 9) << n;
     QTest::keyPress(&window, Qt::Key_1);
     now = 0.6;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.ShowingText().startsWith("BP1"); }, 20000))
-        << window.ShowingText().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::ShowingText(window).startsWith("BP1"); }, 20000))
+        << test::ShowingText(window).toStdString();
     QTest::keyRelease(&window, Qt::Key_1);
 }
 
@@ -481,11 +489,11 @@ TEST(PlayerWindow, ShowsTheButtonsItHoldsWhileFollowingAndWhichKeyPlaysWhat) {
     PlayerWindow window([&now] { return now.load(); });
     window.show();
     window.OpenFile(QString::fromStdString(file.string()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.WhereText().contains("following"); }, 20000))
-        << window.WhereText().toStdString() << window.ProblemText().toStdString();
-    EXPECT_TRUE(window.WhereText().endsWith("following the recording: BP3 held"));
-    EXPECT_TRUE(window.ButtonShownHeld(2));
-    EXPECT_FALSE(window.ButtonShownHeld(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::WhereText(window).contains("following"); }, 20000))
+        << test::WhereText(window).toStdString() << test::ProblemText(window).toStdString();
+    EXPECT_TRUE(test::WhereText(window).endsWith("following the recording: BP3 held"));
+    EXPECT_TRUE(test::ButtonShownHeld(window, 2));
+    EXPECT_FALSE(test::ButtonShownHeld(window, 0));
     // FinirBP: nothing plays without a button now, and the readout says which key does.
     std::ofstream(file, std::ios::binary) << recording + SwitchBlockClose();
     // The clock runs on past the frame that was showing (a jump of more than
@@ -493,12 +501,12 @@ TEST(PlayerWindow, ShowsTheButtonsItHoldsWhileFollowingAndWhichKeyPlaysWhat) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             now = now + 0.02;
-            return window.ShowingText() ==
+            return test::ShowingText(window) ==
                    "no sequence plays under these buttons: press 3 for the BP3 sequence";
         },
         20000))
-        << window.ShowingText().toStdString();
-    EXPECT_FALSE(window.ButtonShownHeld(2));
+        << test::ShowingText(window).toStdString();
+    EXPECT_FALSE(test::ButtonShownHeld(window, 2));
 }
 
 TEST(PlayerEngine, SaysItRunsToAFarFrameUntilItShows) {
@@ -527,8 +535,8 @@ TEST(PlayerEngine, SaysItRunsToAFarFrameUntilItShows) {
 
 // Selects block `block` of the window's program as a click in the panel does.
 void SelectInPanel(PlayerWindow& window, int block) {
-    window.Panel()->SelectBlocks({block});
-    emit window.Panel()->SelectionChanged(window.Panel()->SelectedBlocks());
+    test::Panel(window)->SelectBlocks({block});
+    emit test::Panel(window)->SelectionChanged(test::Panel(window)->SelectedBlocks());
 }
 
 TEST(PlayerWindow, OpenWhilePausedOnAFramePlaysTheNewFileAndAClickShowsTheSelectedFrameAgain) {
@@ -542,27 +550,27 @@ TEST(PlayerWindow, OpenWhilePausedOnAFramePlaysTheNewFileAndAClickShowsTheSelect
     PlayerWindow window([&now] { return now.load(); });
     window.show();
     // Nothing open: nothing to put on the cube, and the readout says so.
-    EXPECT_FALSE(window.Action(QStringLiteral("put-on-cube"))->isEnabled());
-    EXPECT_EQ(window.WhereText(), "no program: open one, or start a new one");
+    EXPECT_FALSE(test::Action(window, QStringLiteral("put-on-cube"))->isEnabled());
+    EXPECT_EQ(test::WhereText(window), "no program: open one, or start a new one");
     const auto waitFor = [&](const std::function<bool()>& done) {
         return QTest::qWaitFor([&] { return (now = now + 0.02, done()); }, 20000);
     };
     const auto showing = [&](const char* text) {
-        return waitFor([&] { return window.ShowingText() == text; }) ||
-               (ADD_FAILURE() << window.ShowingText().toStdString(), false);
+        return waitFor([&] { return test::ShowingText(window) == text; }) ||
+               (ADD_FAILURE() << test::ShowingText(window).toStdString(), false);
     };
     window.OpenFile(QString::fromStdString(first.string()));
-    ASSERT_TRUE(waitFor([&] { return window.Panel()->Model().rowCount() == 5; }));
-    EXPECT_TRUE(window.Action(QStringLiteral("put-on-cube"))->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return test::Panel(window)->Model().rowCount() == 5; }));
+    EXPECT_TRUE(test::Action(window, QStringLiteral("put-on-cube"))->isEnabled());
     SelectInPanel(window, 4);  // the BP1 sequence's frame
-    ASSERT_TRUE(waitFor([&] { return window.WhereText().endsWith("showing the selected frame"); }))
-        << window.WhereText().toStdString();
-    EXPECT_TRUE(window.ButtonShownHeld(0));
+    ASSERT_TRUE(waitFor([&] { return test::WhereText(window).endsWith("showing the selected frame"); }))
+        << test::WhereText(window).toStdString();
+    EXPECT_TRUE(test::ButtonShownHeld(window, 0));
 
     window.OpenFile(QString::fromStdString(second.string()));
     ASSERT_TRUE(showing("between the sequences: frame 2 of 2"));
-    EXPECT_FALSE(window.ButtonShownHeld(0));
-    EXPECT_EQ(window.WhereText(), "the only program in the file");
+    EXPECT_FALSE(test::ButtonShownHeld(window, 0));
+    EXPECT_EQ(test::WhereText(window), "the only program in the file");
 
     // Paused on frame 1; played on to frame 2; a click on frame 1, still
     // selected, shows it again.
@@ -570,7 +578,7 @@ TEST(PlayerWindow, OpenWhilePausedOnAFramePlaysTheNewFileAndAClickShowsTheSelect
     ASSERT_TRUE(showing("between the sequences: frame 1 of 2"));
     QTest::keyClick(&window, Qt::Key_Space);
     ASSERT_TRUE(showing("between the sequences: frame 2 of 2"));
-    QListView* panel = window.Panel();
+    QListView* panel = test::Panel(window);
     QTest::mouseClick(panel->viewport(), Qt::LeftButton, {},
                       panel->visualRect(panel->model()->index(0, 0)).center());
     EXPECT_TRUE(showing("between the sequences: frame 1 of 2"));

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "RandomRecording.h"
+#include "PlayerView.h"
 #include "TestSupport.h"
 #include "chip/FirmwareBuild.h"
 #include "firmware/Buttons.h"
@@ -340,7 +341,7 @@ TEST(PlayerWindow, EveryMenuEditCallsItsDocumentMethod) {
             ProgramDocument alone;
             alone.Load(QStringLiteral("four.c"), FourFrames());
             alone.Select(selection);
-            QAction* action = window.Action(QString::fromStdString(menu.action));
+            QAction* action = test::Action(window, QString::fromStdString(menu.action));
             ASSERT_NE(action, nullptr);
             const bool enabled = action->isEnabled();
             action->trigger();
@@ -358,9 +359,9 @@ TEST(PlayerWindow, EveryMenuEditCallsItsDocumentMethod) {
     // Copy and paste: the frames selected after the selection.
     window.Document().Load(QStringLiteral("four.c"), FourFrames());
     window.Document().Select({2, 3});
-    window.Action(QStringLiteral("copy"))->trigger();
+    test::Action(window, QStringLiteral("copy"))->trigger();
     window.Document().Select({5});
-    window.Action(QStringLiteral("paste"))->trigger();
+    test::Action(window, QStringLiteral("paste"))->trigger();
     ProgramDocument alone;
     alone.Load(QStringLiteral("four.c"), FourFrames());
     alone.Select({5});
@@ -397,19 +398,19 @@ TEST(PlayerWindow, FixesAFrameDuplicatesItShiftedUndoesAndSavesBeside) {
     };
     window.show();
     window.OpenFile(Q(file));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.Panel()->model()->rowCount() == 3; }, 20000))
-        << window.ProblemText().toStdString();
-    EXPECT_TRUE(window.Panel()->hasFocus() || !window.isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return test::Panel(window)->model()->rowCount() == 3; }, 20000))
+        << test::ProblemText(window).toStdString();
+    EXPECT_TRUE(test::Panel(window)->hasFocus() || !window.isActiveWindow());
 
     // The BP2 frame (block 2): selecting it shows it on the chip, BP2 held for it.
-    window.Panel()->SelectBlocks({2});
-    emit window.Panel()->SelectionChanged(window.Panel()->SelectedBlocks());
+    test::Panel(window)->SelectBlocks({2});
+    emit test::Panel(window)->SelectionChanged(test::Panel(window)->SelectedBlocks());
     const auto lit = [&](std::initializer_list<int> leds) {
         return QTest::qWaitFor(
             [&] {
                 now = now + 0.05;
                 for (int n = 1; n <= kCellCount; ++n)
-                    if (window.Cube()->Lamp(n)->IsLit() !=
+                    if (test::Cube(window)->Lamp(n)->IsLit() !=
                         (std::find(leds.begin(), leds.end(), n) != leds.end()))
                         return false;
                 return true;
@@ -417,27 +418,27 @@ TEST(PlayerWindow, FixesAFrameDuplicatesItShiftedUndoesAndSavesBeside) {
             20000);
     };
     ASSERT_TRUE(lit({27}));
-    const int panelTop = window.Panel()->mapTo(&window, QPoint(0, 0)).y();
+    const int panelTop = test::Panel(window)->mapTo(&window, QPoint(0, 0)).y();
     // A click on LED 26's lamp lights it in the frame; the chip shows the edited frame.
-    QTest::mouseClick(const_cast<CubeLamp*>(window.Cube()->Lamp(26)), Qt::LeftButton);
-    ASSERT_TRUE(lit({26, 27})) << window.ProblemText().toStdString();
+    QTest::mouseClick(const_cast<CubeLamp*>(test::Cube(window)->Lamp(26)), Qt::LeftButton);
+    ASSERT_TRUE(lit({26, 27})) << test::ProblemText(window).toStdString();
     EXPECT_TRUE(window.isWindowModified());
-    EXPECT_NE(window.EditStateText().indexOf(QStringLiteral("edited copy of cube1.c")), -1);
+    EXPECT_NE(test::EditStateText(window).indexOf(QStringLiteral("edited copy of cube1.c")), -1);
     // The line above the panel had its place: the rows stay under the pointer.
     QCoreApplication::processEvents();
-    EXPECT_EQ(window.Panel()->mapTo(&window, QPoint(0, 0)).y(), panelTop);
+    EXPECT_EQ(test::Panel(window)->mapTo(&window, QPoint(0, 0)).y(), panelTop);
     // Undone back to the file's program, it says nothing; redone, it says it again.
-    window.Action(QStringLiteral("undo"))->trigger();
-    EXPECT_EQ(window.EditStateText(), QString());
-    window.Action(QStringLiteral("redo"))->trigger();
-    EXPECT_NE(window.EditStateText().indexOf(QStringLiteral("edited copy of cube1.c")), -1);
+    test::Action(window, QStringLiteral("undo"))->trigger();
+    EXPECT_EQ(test::EditStateText(window), QString());
+    test::Action(window, QStringLiteral("redo"))->trigger();
+    EXPECT_NE(test::EditStateText(window).indexOf(QStringLiteral("edited copy of cube1.c")), -1);
 
-    window.Action(QStringLiteral("duplicate-shift-left"))->trigger();
-    window.Action(QStringLiteral("duplicate-shift-down"))->trigger();
-    EXPECT_EQ(window.Action(QStringLiteral("undo"))->text(),
+    test::Action(window, QStringLiteral("duplicate-shift-left"))->trigger();
+    test::Action(window, QStringLiteral("duplicate-shift-down"))->trigger();
+    EXPECT_EQ(test::Action(window, QStringLiteral("undo"))->text(),
               QStringLiteral("Undo Duplicate and shift down a layer"));
-    window.Action(QStringLiteral("undo"))->trigger();
-    window.Action(QStringLiteral("save"))->trigger();
+    test::Action(window, QStringLiteral("undo"))->trigger();
+    test::Action(window, QStringLiteral("save"))->trigger();
     EXPECT_EQ(proposed, Q(folder.Path() / "cube1-2.c"));
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(FramesOfFile(folder.Path() / "cube1-2.c"),
