@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
     window.OpenFile(QString::fromStdString(file));
     window.show();
     window.SetLive(true);
-    if (!QTest::qWaitFor([&] { return test::LiveText(window).startsWith(QStringLiteral("live on")); },
-                         20000)) {
+    if (!QTest::qWaitFor(
+            [&] { return test::LiveText(window).startsWith(QStringLiteral("live on")); }, 20000)) {
         std::fprintf(stderr, "not live: %s\n", qPrintable(test::LiveText(window)));
         return 1;
     }

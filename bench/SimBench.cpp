@@ -93,11 +93,14 @@ int main() {
         double simulation[2];
         double command[2];
         for (const int pass : {1, 0}) {
+            // This process's chips, and those of the ledcube-sim it runs.
+            ledcube::chip::SetPassOverByDefault(pass == 1);
             setenv("LEDCUBE_PASS_OVER", pass ? "1" : "0", 1);
             simulation[pass] = SimulationSeconds(program, chip, false);
             command[pass] = CommandSeconds(file, chip.id, false);
         }
         unsetenv("LEDCUBE_PASS_OVER");
+        ledcube::chip::SetPassOverByDefault(true);
         std::printf(
             "10 s of cube time on the %s build: simulation %.3f s passing over the delay loops, "
             "%.3f s stepping them (%.0fx); the whole ledcube-sim run %.2f s, %.2f s stepping "

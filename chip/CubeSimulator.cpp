@@ -2,6 +2,7 @@
 #include "chip/CubeSimulator.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -29,14 +30,23 @@ void QuietLogger(avr_t*, const int level, const char* format, va_list arguments)
     if (level <= LOG_ERROR) std::vfprintf(stderr, format, arguments);
 }
 
+std::atomic<bool> passOverByDefault = true;
+
 }  // namespace
 
-CubeChip::CubeChip(const std::filesystem::path& hex, const Chip& chip)
+bool PassOverByDefault() {
+    return passOverByDefault.load();
+}
+
+void SetPassOverByDefault(bool on) {
+    passOverByDefault.store(on);
+}
+
+CubeChip::CubeChip(const std::filesystem::path& hex, const Chip& chip, bool passOver)
     : model_(chip),
       wiring_(WiringOf(chip)),
-      translated_(chip.pins.has_value() || chip.wiring == Wiring::Arduino) {
-    const char* passOver = std::getenv("LEDCUBE_PASS_OVER");
-    passOver_ = passOver == nullptr || std::string_view(passOver) != "0";
+      translated_(chip.pins.has_value() || chip.wiring == Wiring::Arduino),
+      passOver_(passOver) {
     const std::vector<HexChunk> chunks = ReadIntelHex(hex);
     avr_global_logger_set(QuietLogger);
     avr_ = avr_make_mcu_by_name(chip.simCore);

@@ -23,10 +23,19 @@ namespace ledcube::chip {
 // core. It runs a given number of cycles per call, records what the program
 // drives on the cube's wires as writes to the ATmega8535's ports A and C
 // (whatever pins the chip has them on), and takes button changes between calls.
+// Whether chips made without saying pass over their delay loops: yes, unless
+// a program turns it off for all of them (ledcube-sim for LEDCUBE_PASS_OVER=0,
+// to measure what it saves).
+bool PassOverByDefault();
+void SetPassOverByDefault(bool on);
+
 class CubeChip {
   public:
-    // Raises SimError when the HEX cannot be read or is too large.
-    explicit CubeChip(const std::filesystem::path& hex, const Chip& chip = kAtmega8535);
+    // Raises SimError when the HEX cannot be read or is too large. Delay
+    // loops are passed over in one step where that changes nothing (see
+    // PassOverDelay), unless `passOver` is off.
+    explicit CubeChip(const std::filesystem::path& hex, const Chip& chip = kAtmega8535,
+                      bool passOver = PassOverByDefault());
     ~CubeChip();
     CubeChip(const CubeChip&) = delete;
     CubeChip& operator=(const CubeChip&) = delete;
@@ -43,9 +52,6 @@ class CubeChip {
     std::uint64_t Cycle() const;
     bool Stopped() const { return stopped_; }
 
-    // Delay loops are passed over in one step where that changes nothing
-    // (see PassOverDelay); the environment's LEDCUBE_PASS_OVER=0 turns it off.
-    void SetPassOver(bool on) { passOver_ = on; }
     // The cycles passed over so far, of Cycle().
     std::uint64_t PassedOverCycles() const { return passedOver_; }
     // What the program could see of the core: registers, flags, stack and
@@ -66,8 +72,7 @@ class CubeChip {
     // instruction; the tests call it to compare the core just after a pass.
     bool PassOverDelay(std::uint64_t end);
 
-    // What a simulated board does with the chip, in the board library
-    // (chip/BoardChip.cpp) that the tests, benchmarks and pictures link.
+    // What a simulated board does with the chip (chip/BoardChip.cpp).
     // A board's bootloader, loaded with the program from the HEX at `address`:
     // every reset starts there, as the boot-reset fuse makes the chip do.
     void BootFrom(std::uint32_t address);
@@ -141,7 +146,7 @@ class CubeChip {
     void OpenSerial();
     void FeedSerial();
     bool stopped_ = false;
-    bool passOver_ = true;
+    bool passOver_;
     std::uint64_t passedOver_ = 0;
     std::array<bool, 3> held_{};
     std::uint32_t bootStart_ = 0;  // 0: no bootloader

@@ -98,8 +98,8 @@ BoardPace::Clock::time_point BoardPace::Due(std::uint64_t ran, Clock::time_point
 }
 
 SimulatedBoard::SimulatedBoard(const Chip& board, const std::filesystem::path& bootloader,
-                               const std::filesystem::path& link)
-    : chip_(bootloader, board), hertz_(board.clockHz), link_(link) {
+                               const std::filesystem::path& link, bool passOver)
+    : chip_(bootloader, board, passOver), hertz_(board.clockHz), link_(link) {
     // A board comes with a program: here one that loops doing nothing
     // (rjmp .), where the bootloader goes when no upload comes.
     ::avr_t* core = chip_.Core();

@@ -57,8 +57,9 @@ class SimulatedBoard {
     // Raises SimError when the bootloader or a pseudo-terminal cannot be had.
     // With `link`, the port is that path, a link to the pseudo-terminal of
     // the moment, as a board keeps its name when plugged in again.
+    // `passOver` as for the chip.
     SimulatedBoard(const Chip& board, const std::filesystem::path& bootloader,
-                   const std::filesystem::path& link = {});
+                   const std::filesystem::path& link = {}, bool passOver = PassOverByDefault());
     ~SimulatedBoard();
     SimulatedBoard(const SimulatedBoard&) = delete;
     SimulatedBoard& operator=(const SimulatedBoard&) = delete;

@@ -52,9 +52,9 @@ CubePane::CubePane(QWidget* parent)
       speed_(new QComboBox(this)),
       chips_(new QComboBox(this)) {
     // Named for what reads them from outside: the tests, and the pictures.
-    const std::pair<QWidget*, const char*> named[] = {
-        {problem_, "problem"}, {time_, "time"},   {showing_, "showing"},
-        {sizes_, "sizes"},     {where_, "where"}, {chips_, "chips"}};
+    const std::pair<QWidget*, const char*> named[] = {{problem_, "problem"}, {time_, "time"},
+                                                      {showing_, "showing"}, {sizes_, "sizes"},
+                                                      {where_, "where"},     {chips_, "chips"}};
     for (const auto& [widget, name] : named) widget->setObjectName(QString::fromLatin1(name));
     problem_->setWordWrap(true);
     problem_->setTextInteractionFlags(Qt::TextSelectableByMouse);

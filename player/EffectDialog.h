@@ -59,7 +59,6 @@ class EffectDialog : public QDialog {
     QString ProblemText() const;
     QString RoomText() const;
     bool Fits() const { return fits_; }
-    const CubeView* Preview() const { return preview_; }
     // The preview plays on the simulated chip.
     bool Previewing() const { return player_ != nullptr; }
 

@@ -57,8 +57,8 @@ TEST(EffectDialog, PreviewsOnTheChipThenInsertsTheFramesAsOneUndoableEdit) {
     EXPECT_TRUE(dialog->RoomText().startsWith(QStringLiteral("the program would then take about ")))
         << dialog->RoomText().toStdString();
     EXPECT_TRUE(dialog->Fits());
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return dialog->Previewing() && AnyLit(dialog->Preview()); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dialog->Previewing() && AnyLit(dialog->findChild<CubeView*>()); }, 20000))
         << dialog->ProblemText().toStdString();
     dialog->accept();
     ASSERT_EQ(FrameCount(window.Document()), 26u);

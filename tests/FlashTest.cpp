@@ -129,10 +129,8 @@ struct Flashed {
 Flashed FlashAndWatch(const Chip& board, bool passOver) {
     const ScratchFolder boot;
     const std::filesystem::path bootloader = BootloaderOf(board, boot.Path());
-    // The board's chip reads the switch when it is made; ledcube-sim proves with its own.
-    if (!passOver) setenv("LEDCUBE_PASS_OVER", "0", 1);
-    SimulatedBoard simulated(board, bootloader);
-    unsetenv("LEDCUBE_PASS_OVER");
+    // The board's chip passes over its delay loops or not; ledcube-sim proves with its own.
+    SimulatedBoard simulated(board, bootloader, {}, passOver);
     const test::CommandRun run =
         test::RunCommand(Recorded(), {"--flash", "--chip", board.id, "--port", simulated.Port()});
     EXPECT_EQ(run.status, 0) << run.err;

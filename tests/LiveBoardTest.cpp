@@ -8,8 +8,8 @@
 #include <random>
 
 #include "LiveFrames.h"
-#include "TempHome.h"
 #include "PlayerView.h"
+#include "TempHome.h"
 #include "TestSupport.h"
 #include "chip/CubeSimulator.h"
 #include "chip/ShowDecoder.h"
@@ -90,7 +90,8 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
     PlayerWindow window(chip::WallClock());
     window.ChooseChip(QStringLiteral("uno"));
     window.OpenFile(QString::fromStdString(file.string()));
-    ASSERT_TRUE(WaitFor([&] { return test::WhereText(window).contains(QStringLiteral("program")); }, 20))
+    ASSERT_TRUE(
+        WaitFor([&] { return test::WhereText(window).contains(QStringLiteral("program")); }, 20))
         << test::ProblemText(window).toStdString();
 
     // Live at first: no port known, so the live program is put on the board first.
@@ -167,7 +168,8 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
     board.PressButtons(SwitchCombination::BP1);
     ASSERT_TRUE(WaitFor([&] { return test::ButtonShownHeld(window, 0); }, 5));
     // The firmware reads its buttons when the Aucun sequence ends (60 frames, 10.8 s).
-    EXPECT_TRUE(WaitFor([&] { return test::ShowingText(window).startsWith(QStringLiteral("BP1")); }, 12))
+    EXPECT_TRUE(
+        WaitFor([&] { return test::ShowingText(window).startsWith(QStringLiteral("BP1")); }, 12))
         << test::ShowingText(window).toStdString();
     board.StartRecording();
     QTest::qWait(700);
@@ -251,7 +253,8 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
     window.PutOnTheCube();
     FlashDialog* put = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (put = window.findChild<FlashDialog*>()) != nullptr; }, 5));
-    EXPECT_TRUE(WaitFor([&] { return test::LiveText(window).startsWith(QStringLiteral("paused")); }, 5))
+    EXPECT_TRUE(
+        WaitFor([&] { return test::LiveText(window).startsWith(QStringLiteral("paused")); }, 5))
         << test::LiveText(window).toStdString();
     put->SetPort(port);
     put->Flash();
@@ -259,7 +262,8 @@ TEST(LiveOnTheBoard, TheSimulatedUnoShowsWhatThePlayersChipShowsAndItsButtonsPla
     EXPECT_TRUE(put->StatusText().startsWith(QStringLiteral("flashed ")))
         << put->StatusText().toStdString() << put->Log().toStdString();
     put->close();
-    EXPECT_TRUE(WaitFor([&] { return test::LiveText(window).startsWith(QStringLiteral("off: ")); }, 5))
+    EXPECT_TRUE(
+        WaitFor([&] { return test::LiveText(window).startsWith(QStringLiteral("off: ")); }, 5))
         << test::LiveText(window).toStdString();
     EXPECT_TRUE(WaitFor([&] { return board.ProgramRunning(); }, 10));
 }

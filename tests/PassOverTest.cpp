@@ -40,10 +40,8 @@ std::string ShortFramesProgram(unsigned seed) {
 // loop as often as not); returns the share of the cycles passed over.
 double ExpectTheSameRuns(const std::filesystem::path& hex, const Chip& chip, unsigned seed,
                          double ms) {
-    CubeChip fast(hex, chip);
-    CubeChip plain(hex, chip);
-    fast.SetPassOver(true);
-    plain.SetPassOver(false);
+    CubeChip fast(hex, chip, true);
+    CubeChip plain(hex, chip, false);
     std::mt19937 random(seed);
     const auto total = static_cast<std::uint64_t>(ms * chip.clockHz / 1000);
     while (plain.Cycle() < total) {

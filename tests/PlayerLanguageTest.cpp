@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PlayerView.h"
 #include "InLanguage.h"
+#include "PlayerView.h"
 #include "chip/FirmwareBuild.h"
 #include "firmware/FirmwareText.h"
 #include "gif/AnimatedGif.h"

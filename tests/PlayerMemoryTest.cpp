@@ -205,7 +205,8 @@ TEST(PlayerWindow, PlaysTheWiringChosenRemembersItAndRefusesAWrongFileWhole) {
         << test::ShowingText(window).toStdString();
 
     // Put on the cube starts from the programmer and port of the last time, and keeps this time's.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return test::Action(window, "put-on-cube")->isEnabled(); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return test::Action(window, "put-on-cube")->isEnabled(); }, 20000));
     window.PutOnTheCube();
     auto* flash = window.findChild<FlashDialog*>();
     ASSERT_NE(flash, nullptr);

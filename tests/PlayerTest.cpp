@@ -10,8 +10,8 @@
 #include <set>
 
 #include "FakeMainView.h"
-#include "TempHome.h"
 #include "PlayerView.h"
+#include "TempHome.h"
 #include "TestSupport.h"
 #include "chip/CubePlayer.h"
 #include "chip/CubeSimulator.h"
@@ -489,7 +489,8 @@ TEST(PlayerWindow, ShowsTheButtonsItHoldsWhileFollowingAndWhichKeyPlaysWhat) {
     PlayerWindow window([&now] { return now.load(); });
     window.show();
     window.OpenFile(QString::fromStdString(file.string()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return test::WhereText(window).contains("following"); }, 20000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return test::WhereText(window).contains("following"); }, 20000))
         << test::WhereText(window).toStdString() << test::ProblemText(window).toStdString();
     EXPECT_TRUE(test::WhereText(window).endsWith("following the recording: BP3 held"));
     EXPECT_TRUE(test::ButtonShownHeld(window, 2));
@@ -563,8 +564,9 @@ TEST(PlayerWindow, OpenWhilePausedOnAFramePlaysTheNewFileAndAClickShowsTheSelect
     ASSERT_TRUE(waitFor([&] { return test::Panel(window)->Model().rowCount() == 5; }));
     EXPECT_TRUE(test::Action(window, QStringLiteral("put-on-cube"))->isEnabled());
     SelectInPanel(window, 4);  // the BP1 sequence's frame
-    ASSERT_TRUE(waitFor([&] { return test::WhereText(window).endsWith("showing the selected frame"); }))
-        << test::WhereText(window).toStdString();
+    ASSERT_TRUE(waitFor([&] {
+        return test::WhereText(window).endsWith("showing the selected frame");
+    })) << test::WhereText(window).toStdString();
     EXPECT_TRUE(test::ButtonShownHeld(window, 0));
 
     window.OpenFile(QString::fromStdString(second.string()));

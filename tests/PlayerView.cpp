@@ -38,20 +38,36 @@ Widget* Only(const QWidget& window) {
     return found;
 }
 
-const CubeView* Cube(const QWidget& window) { return Only<CubeView>(window); }
+const CubeView* Cube(const QWidget& window) {
+    return Only<CubeView>(window);
+}
 
-player::FramePanel* Panel(const QWidget& window) { return Only<player::FramePanel>(window); }
+player::FramePanel* Panel(const QWidget& window) {
+    return Only<player::FramePanel>(window);
+}
 
 QAction* Action(const QWidget& window, const QString& name) {
     return Named<QAction>(window, name);
 }
 
-QString ShowingText(const QWidget& window) { return Line(window, "showing"); }
-QString TimeText(const QWidget& window) { return Named<QLabel>(window, QStringLiteral("time"))->text(); }
-QString ProblemText(const QWidget& window) { return Line(window, "problem"); }
-QString WhereText(const QWidget& window) { return Named<QLabel>(window, QStringLiteral("where"))->text(); }
-QString SizesText(const QWidget& window) { return Named<QLabel>(window, QStringLiteral("sizes"))->text(); }
-QString LiveText(const QWidget& window) { return Line(window, "live-line"); }
+QString ShowingText(const QWidget& window) {
+    return Line(window, "showing");
+}
+QString TimeText(const QWidget& window) {
+    return Named<QLabel>(window, QStringLiteral("time"))->text();
+}
+QString ProblemText(const QWidget& window) {
+    return Line(window, "problem");
+}
+QString WhereText(const QWidget& window) {
+    return Named<QLabel>(window, QStringLiteral("where"))->text();
+}
+QString SizesText(const QWidget& window) {
+    return Named<QLabel>(window, QStringLiteral("sizes"))->text();
+}
+QString LiveText(const QWidget& window) {
+    return Line(window, "live-line");
+}
 
 QString ChipText(const QWidget& window) {
     return Named<QComboBox>(window, QStringLiteral("chips"))->currentText().trimmed();

@@ -12,7 +12,7 @@ class CubeView;
 namespace ledcube::player {
 class FramePanel;
 class PlayerWindow;
-}
+}  // namespace ledcube::player
 
 namespace ledcube::test {
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <random>
 
-#include "RandomRecording.h"
 #include "PlayerView.h"
+#include "RandomRecording.h"
 #include "TestSupport.h"
 #include "chip/FirmwareBuild.h"
 #include "firmware/Buttons.h"
@@ -398,7 +398,8 @@ TEST(PlayerWindow, FixesAFrameDuplicatesItShiftedUndoesAndSavesBeside) {
     };
     window.show();
     window.OpenFile(Q(file));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return test::Panel(window)->model()->rowCount() == 3; }, 20000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return test::Panel(window)->model()->rowCount() == 3; }, 20000))
         << test::ProblemText(window).toStdString();
     EXPECT_TRUE(test::Panel(window)->hasFocus() || !window.isActiveWindow());
 

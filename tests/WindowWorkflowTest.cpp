@@ -146,8 +146,11 @@ TEST_P(WindowSpeechTest, EnterRecordsAndTheStatusLineSaysSoAndClosingMidProgramA
           std::pair{TAllumer, "Tout allumer"}})
         EXPECT_EQ(d.Control(id)->property("text").toString(), QString::fromUtf8(caption));
     d.Type(Nomf, "keys");
-    EXPECT_TRUE(d.Form().StatusLine()->text().startsWith(QString::fromUtf8(says.willWrite)))
-        << d.Form().StatusLine()->text().toStdString();
+    EXPECT_TRUE(d.Form()
+                    .findChild<QLabel*>(QStringLiteral("Etat"))
+                    ->text()
+                    .startsWith(QString::fromUtf8(says.willWrite)))
+        << d.Form().findChild<QLabel*>(QStringLiteral("Etat"))->text().toStdString();
     QTest::keyClick(d.Control(Nomf), Qt::Key_Return);  // as Commencer
     EXPECT_EQ(home.Read("keys.c"), ProgramHeader());
     EXPECT_FALSE(d.Shown(Commencer));
@@ -156,11 +159,15 @@ TEST_P(WindowSpeechTest, EnterRecordsAndTheStatusLineSaysSoAndClosingMidProgramA
     QTest::keyClick(d.Control(Temps), Qt::Key_Enter);  // as Suivant
     EXPECT_EQ(home.Read("keys.c"), ProgramHeader() + SwitchBlockOpen(SwitchCombination::BP1) +
                                        FrameBlock(300, CellState()));
-    EXPECT_TRUE(d.Form().StatusLine()->text().startsWith(QString::fromUtf8(says.recorded)))
-        << d.Form().StatusLine()->text().toStdString();
+    EXPECT_TRUE(d.Form()
+                    .findChild<QLabel*>(QStringLiteral("Etat"))
+                    ->text()
+                    .startsWith(QString::fromUtf8(says.recorded)))
+        << d.Form().findChild<QLabel*>(QStringLiteral("Etat"))->text().toStdString();
     // The status line sits below the lamps, in the window's own client area.
     QWidget* lowest = d.Control(IndicatorOf(3));
-    EXPECT_GT(d.Form().StatusLine()->geometry().top(), lowest->geometry().bottom());
+    EXPECT_GT(d.Form().findChild<QLabel*>(QStringLiteral("Etat"))->geometry().top(),
+              lowest->geometry().bottom());
 
     // Closing before Finir asks; Non (Escape) keeps the window.
     const auto asked = test::AnswerMessageBox([&] { d.Form().close(); }, QStringLiteral("Escape"));

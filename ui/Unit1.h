@@ -57,8 +57,6 @@ class TForm1 : public QWidget, public ledcube::MainView {
     QScrollArea* ClientArea() const { return scroll_; }
     const ledcube::CellState& Cells() const { return cellState_; }
     const ledcube::OutputPath& Path() const { return outputPath_; }
-    // The status line below the cube: what the program is doing.
-    QLabel* StatusLine() const { return status_; }
 
 #define LEDCUBE_DECLARE_CELL_HANDLER(n) void D##n##Click();
     LEDCUBE_FOR_EACH_CELL(LEDCUBE_DECLARE_CELL_HANDLER)
