@@ -79,10 +79,11 @@ Firmware CompactBuild(const BuildSource& source, const chip::Chip& chip, BuiltPr
 // size) on another core, beside the compact build and its proof.
 void ProvenCompact(const BuildSource& source, const chip::Chip& chip, BuiltProgram& built) {
     const std::vector<program::RecordedFrame>& frames = FramesOf(source);
-    std::future<void> beside;
     BuiltProgram besideBuilt;
     BuiltProgram cubeBuilt;
     std::optional<Firmware> cube;
+    // Made after what it writes: whatever happens, it is waited for before that goes.
+    std::future<void> beside;
     if (EstimatedBytes(frames) > 2 * chip::kAtmega32.flashBytes) {
         beside = std::async(std::launch::async, [&] { UnrolledOrNone(source, chip, besideBuilt); });
     } else {

@@ -3,13 +3,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPointer>
-#include <QThread>
 #include <exception>
 
 #include "base/Language.h"
 #include "gif/AnimatedGif.h"
 #include "pipeline/BuildPipeline.h"
+#include "player/Background.h"
 #include "ui/Translations.h"
 
 namespace ledcube::player {
@@ -36,16 +35,12 @@ Exported ExportAnimation(const std::string& program, const std::string& name,
 void ExportInBackground(QObject* context, std::string program, std::string name, chip::Chip chip,
                         SwitchCombination buttons, QString gif,
                         std::function<void(const Exported&)> done) {
-    QThread* exporter = QThread::create([receiver = QPointer<QObject>(context),
-                                         program = std::move(program), name = std::move(name), chip,
-                                         buttons, gif, done = std::move(done)] {
-        const Exported exported = ExportAnimation(program, name, chip, buttons, gif.toStdString());
-        QMetaObject::invokeMethod(receiver, [receiver, exported, done] {
-            if (!receiver.isNull()) done(exported);
-        });
-    });
-    QObject::connect(exporter, &QThread::finished, exporter, &QObject::deleteLater);
-    exporter->start();
+    RunInBackground(
+        context,
+        [program = std::move(program), name = std::move(name), chip, buttons, gif] {
+            return ExportAnimation(program, name, chip, buttons, gif.toStdString());
+        },
+        std::move(done));
 }
 
 QString ExportedSentence(const Exported& exported, const QString& gif, SwitchCombination buttons) {

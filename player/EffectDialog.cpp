@@ -9,15 +9,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <thread>
 
 #include "firmware/FirmwareText.h"
 #include "pipeline/BuildPipeline.h"
+#include "player/Background.h"
 #include "program/ProgramReader.h"
 #include "program/SimError.h"
 #include "ui/LampWidget.h"
@@ -252,27 +251,31 @@ void EffectDialog::BuildPreview() {
     pipeline::BuildPlan plan;
     plan.chip = chip_;
     plan.kind = pipeline::BuildKind::UnrolledElseCompact;
-    QPointer<EffectDialog> self(this);
-    const int generation = generation_;
-    std::thread([self, text, plan, generation] {
+    // The preview's build, or why there is none.
+    struct Preview {
         std::shared_ptr<pipeline::BuiltProgram> built;
         QString problem;
-        try {
-            built = std::make_shared<pipeline::BuiltProgram>(
-                pipeline::BuildProgram({text, program::ReadProgram(text), "effect.c"}, plan));
-            if (!built->firmware.sizes.Fits())
-                problem = tr("the frames do not fit the chip's flash for a preview");
-        } catch (const std::exception& error) {
-            problem = QString::fromStdString(error.what());
-        }
-        const std::filesystem::path hex = built ? built->firmware.hex : std::filesystem::path();
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, generation, built, hex, problem] {
-                if (self) self->PreviewBuilt(generation, built, hex, problem);
-            },
-            Qt::QueuedConnection);
-    }).detach();
+    };
+    const int generation = generation_;
+    RunInBackground(
+        this,
+        [text, plan] {
+            Preview preview;
+            try {
+                preview.built = std::make_shared<pipeline::BuiltProgram>(
+                    pipeline::BuildProgram({text, program::ReadProgram(text), "effect.c"}, plan));
+                if (!preview.built->firmware.sizes.Fits())
+                    preview.problem = tr("the frames do not fit the chip's flash for a preview");
+            } catch (const std::exception& error) {
+                preview.problem = QString::fromStdString(error.what());
+            }
+            return preview;
+        },
+        [this, generation](const Preview& preview) {
+            PreviewBuilt(generation, preview.built,
+                         preview.built ? preview.built->firmware.hex : std::filesystem::path(),
+                         preview.problem);
+        });
 }
 
 void EffectDialog::PreviewBuilt(int generation, const std::shared_ptr<void>& keep,

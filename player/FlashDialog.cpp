@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSerialPortInfo>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "chip/ChildProcess.h"
 #include "chip/FirmwareBuild.h"
 #include "compact/LiveBuild.h"
+#include "player/Background.h"
 #include "program/SimError.h"
 
 namespace ledcube::player {
@@ -65,8 +65,11 @@ FlashDialog::FlashDialog(std::string program, QString name, const chip::Chip& ch
       watchTimer_(new QTimer(this)) {
     given_ = chip;
     setWindowTitle(tr("Put on the cube — %1").arg(name_));
+    // The file's last program is what is flashed, its frames what the build is proven against.
     try {
-        frames_ = program::PreviewLastProgram(program_).frames;
+        program::ProgramPreview preview = program::PreviewLastProgram(program_);
+        program_ = std::move(preview.text);
+        frames_ = std::move(preview.frames);
     } catch (const program::SimError&) {
     }
     for (const chip::Chip& known : chip::Chips())
@@ -152,12 +155,6 @@ FlashDialog::~FlashDialog() {
     if (avrdude_ != nullptr && avrdude_->state() != QProcess::NotRunning) {
         avrdude_->kill();
         avrdude_->waitForFinished();
-    }
-    // A build still running ends before its folder goes.
-    closing_ = true;
-    while (building_) {
-        QThread::msleep(10);
-        QCoreApplication::sendPostedEvents(this);
     }
 }
 
@@ -276,47 +273,33 @@ void FlashDialog::Flash() {
     plan.kind = compact_->isChecked() ? pipeline::BuildKind::Compact
                                       : pipeline::BuildKind::UnrolledElseCompact;
     plan.chip = ChosenChip();
-    QThread* builder = live_ ? QThread::create([this, chip = plan.chip] {
+    const auto build = [live = live_, plan,
+                        source = pipeline::BuildSource{program_, frames_, name_.toStdString()}] {
+        if (!live) return pipeline::TryBuildProgram(source, plan);
         pipeline::BuildOutcome outcome;
         try {
             auto folder = std::make_shared<const ScratchFolder>();
             auto built = std::make_shared<pipeline::BuiltProgram>();
-            built->firmware = compact::BuildLiveProgram(chip, *folder);
+            built->firmware = compact::BuildLiveProgram(plan.chip, *folder);
             built->folders.push_back(folder);
             outcome.built = built;
         } catch (const std::exception& error) {
             outcome.problem = error.what();
         }
-        QMetaObject::invokeMethod(this, [this, outcome] {
-            building_ = false;
-            if (closing_) return;
-            built_ = outcome.built;
-            Built(built_ ? built_->firmware.hex.string() : std::string(),
-                  QString::fromStdString(outcome.problem));
-        });
-    })
-                             : QThread::create([this, plan,
-                                                source = pipeline::BuildSource{
-                                                    program::PreviewLastProgram(program_).text,
-                                                    frames_, name_.toStdString()}] {
-                                   const pipeline::BuildOutcome outcome =
-                                       pipeline::TryBuildProgram(source, plan);
-                                   QMetaObject::invokeMethod(this, [this, outcome] {
-                                       building_ = false;
-                                       if (closing_) return;
-                                       built_ = outcome.built;
-                                       if (built_ && built_->fellBack) {
-                                           buildNote_->setText(
-                                               tr("the unrolled build does not fit the chip: the "
-                                                  "compact build is flashed"));
-                                           compact_->setChecked(true);
-                                       }
-                                       Built(built_ ? built_->firmware.hex.string() : std::string(),
-                                             QString::fromStdString(outcome.problem));
-                                   });
-                               });
-    connect(builder, &QThread::finished, builder, &QObject::deleteLater);
-    builder->start();
+        return outcome;
+    };
+    // The build owns its folder: a dialog closed meanwhile leaves it to end on its own.
+    RunInBackground(this, build, [this](const pipeline::BuildOutcome& outcome) {
+        building_ = false;
+        built_ = outcome.built;
+        if (built_ && built_->fellBack) {
+            buildNote_->setText(
+                tr("the unrolled build does not fit the chip: the compact build is flashed"));
+            compact_->setChecked(true);
+        }
+        Built(built_ ? built_->firmware.hex.string() : std::string(),
+              QString::fromStdString(outcome.problem));
+    });
 }
 
 void FlashDialog::Built(const std::string& hex, const QString& problem) {

@@ -122,7 +122,6 @@ class FlashDialog : public QDialog {
     std::string output_;
     bool building_ = false;
     bool cancelled_ = false;
-    bool closing_ = false;
     bool live_ = false;
 };
 
