@@ -2,9 +2,9 @@
 #include <csignal>
 #include <optional>
 
-#include "ui/Application.h"
-#include "ui/StartOptions.h"
-#include "ui/Translations.h"
+#include "kit/Application.h"
+#include "kit/StartOptions.h"
+#include "kit/Translations.h"
 #include "ui/Unit1.h"
 
 // The editor: reads the command line, then runs the window until it closes.

@@ -20,10 +20,10 @@
 #include "chip/SimulatedBoard.h"
 #include "compact/LiveBuild.h"
 #include "firmware/FirmwareText.h"
+#include "kit/Application.h"
+#include "kit/LampWidget.h"
 #include "player/PlayerSettings.h"
 #include "player/PlayerWindow.h"
-#include "ui/Application.h"
-#include "ui/LampWidget.h"
 
 namespace {
 

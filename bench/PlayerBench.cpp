@@ -18,9 +18,9 @@
 #include "PlayerView.h"
 #include "chip/FirmwareBuild.h"
 #include "firmware/FirmwareText.h"
+#include "kit/Application.h"
+#include "kit/LampWidget.h"
 #include "player/PlayerWindow.h"
-#include "ui/Application.h"
-#include "ui/LampWidget.h"
 
 namespace {
 

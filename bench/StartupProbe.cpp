@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #ifdef LEDCUBE_PROBE_EDITOR
-#include "ui/Application.h"
+#include "kit/Application.h"
 #include "ui/Unit1.h"
 #endif
 

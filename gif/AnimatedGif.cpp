@@ -16,8 +16,8 @@
 
 #include "base/Language.h"
 #include "chip/CubeSimulator.h"
+#include "kit/CubePainter.h"
 #include "program/SimError.h"
-#include "ui/CubePainter.h"
 
 extern "C" {
 #include <gif_lib.h>

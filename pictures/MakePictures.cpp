@@ -24,12 +24,12 @@
 #include "PlayerView.h"
 #include "chip/FirmwareBuild.h"
 #include "chip/SimulatedBoard.h"
+#include "kit/Translations.h"
 #include "model/CellModel.h"
 #include "player/FlashDialog.h"
 #include "player/FramePanel.h"
 #include "player/PlayerWindow.h"
 #include "sim/SimCommand.h"
-#include "ui/Translations.h"
 #include "ui/Unit1.h"
 
 namespace ledcube::pictures {

@@ -7,9 +7,9 @@
 
 #include "base/Language.h"
 #include "gif/AnimatedGif.h"
+#include "kit/Translations.h"
 #include "pipeline/BuildPipeline.h"
 #include "player/Background.h"
-#include "ui/Translations.h"
 
 namespace ledcube::player {
 

@@ -17,8 +17,8 @@
 
 #include "base/Language.h"
 #include "chip/WiringCheck.h"
+#include "kit/LampWidget.h"
 #include "player/PlayerSettings.h"
-#include "ui/LampWidget.h"
 
 namespace ledcube::player {
 

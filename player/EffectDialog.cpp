@@ -15,11 +15,11 @@
 #include <QVBoxLayout>
 
 #include "firmware/FirmwareText.h"
+#include "kit/LampWidget.h"
 #include "pipeline/BuildPipeline.h"
 #include "player/Background.h"
 #include "program/ProgramReader.h"
 #include "program/SimError.h"
-#include "ui/LampWidget.h"
 
 namespace ledcube::player {
 

@@ -9,8 +9,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
-#include "ui/CubePainter.h"
-#include "ui/Translations.h"
+#include "kit/CubePainter.h"
+#include "kit/Translations.h"
 
 namespace ledcube::player {
 

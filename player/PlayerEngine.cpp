@@ -7,11 +7,11 @@
 #include "compact/CompactBuild.h"
 #include "compact/LiveBuild.h"
 #include "firmware/FlashEstimate.h"
+#include "kit/Translations.h"
 #include "live/LivePort.h"
 #include "pipeline/BuildPipeline.h"
 #include "player/PlayerText.h"
 #include "program/SimError.h"
-#include "ui/Translations.h"
 
 namespace ledcube::player {
 

@@ -11,9 +11,9 @@
 #include <QWidget>
 
 #include "chip/WiringCheck.h"
+#include "kit/Application.h"
 #include "player/PlayerSettings.h"
 #include "player/PlayerText.h"
-#include "ui/Application.h"
 
 namespace ledcube::player {
 

@@ -6,10 +6,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "kit/Application.h"
+#include "kit/StartOptions.h"
+#include "kit/Translations.h"
 #include "player/PlayerWindow.h"
-#include "ui/Application.h"
-#include "ui/StartOptions.h"
-#include "ui/Translations.h"
 
 namespace ledcube::player {
 

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "firmware/Buttons.h"
-#include "ui/Application.h"
+#include "kit/Application.h"
 
 namespace ledcube::player {
 

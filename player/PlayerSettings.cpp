@@ -9,8 +9,8 @@
 
 #include "base/Language.h"
 #include "chip/WiringFile.h"
+#include "kit/SaveText.h"
 #include "program/SimError.h"
-#include "ui/SaveText.h"
 
 namespace ledcube::player {
 

@@ -27,6 +27,9 @@
 #include "compact/LiveBuild.h"
 #include "effects/Effect.h"
 #include "firmware/FlashEstimate.h"
+#include "kit/Application.h"
+#include "kit/LampWidget.h"
+#include "kit/Translations.h"
 #include "pipeline/BuildPipeline.h"
 #include "player/AnimationExport.h"
 #include "player/EffectDialog.h"
@@ -37,9 +40,6 @@
 #include "player/PlayerFiles.h"
 #include "player/WiringDialog.h"
 #include "program/SimError.h"
-#include "ui/Application.h"
-#include "ui/LampWidget.h"
-#include "ui/Translations.h"
 #include "workflow/RecordingWorkflow.h"
 
 namespace ledcube::player {

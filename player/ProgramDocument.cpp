@@ -7,8 +7,8 @@
 #include <QFileInfo>
 
 #include "base/Language.h"
+#include "kit/SaveText.h"
 #include "program/SimError.h"
-#include "ui/SaveText.h"
 
 namespace ledcube::player {
 

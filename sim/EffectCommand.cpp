@@ -6,8 +6,8 @@
 
 #include "base/Language.h"
 #include "effects/Effect.h"
+#include "kit/SaveText.h"
 #include "program/SimError.h"
-#include "ui/SaveText.h"
 
 namespace ledcube::sim {
 

@@ -12,7 +12,7 @@
 #include "chip/WiringFile.h"
 #include "firmware/Buttons.h"
 #include "firmware/FlashEstimate.h"
-#include "ui/Translations.h"
+#include "kit/Translations.h"
 
 namespace ledcube::sim {
 

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "base/Language.h"
+#include "kit/CubePainter.h"
 #include "program/SimError.h"
-#include "ui/CubePainter.h"
 
 namespace ledcube::sim {
 

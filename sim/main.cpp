@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "chip/CubeSimulator.h"
+#include "kit/Translations.h"
 #include "sim/SimCommand.h"
-#include "ui/Translations.h"
 
 int main(int argc, char** argv) {
     // Qt's notes about the platform (missing runtime folder and the like) are no news here.

@@ -55,8 +55,9 @@ TEST(Catalog, HoldsEveryTextOfTheSourcesTranslated) {
                              QStringLiteral("-silent"),
                              QStringLiteral("-I"),
                              QStringLiteral(LEDCUBE_SOURCE_DIR)};
-    for (const char* folder : {"base", "model", "firmware", "workflow", "program", "chip",
-                               "compact", "live", "effects", "gif", "sim", "ui", "player", "app"})
+    for (const char* folder :
+         {"base", "model", "firmware", "workflow", "program", "chip", "compact", "live", "effects",
+          "gif", "sim", "ui", "kit", "player", "app"})
         arguments << QDir(QStringLiteral(LEDCUBE_SOURCE_DIR)).filePath(QString::fromLatin1(folder));
     arguments << QStringLiteral("-ts") << fresh;
     QProcess lupdate;

@@ -9,10 +9,10 @@
 #include "PlayerView.h"
 #include "TestSupport.h"
 #include "firmware/FirmwareText.h"
+#include "kit/LampWidget.h"
 #include "player/EffectDialog.h"
 #include "player/PlayerWindow.h"
 #include "player/ProgramDocument.h"
-#include "ui/LampWidget.h"
 
 namespace ledcube::player {
 namespace {

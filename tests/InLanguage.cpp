@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/Translations.h"
+#include "kit/Translations.h"
 
 namespace ledcube::test {
 

@@ -25,7 +25,8 @@ const std::map<std::string, std::set<std::string>> kBuiltOn = {
     {"model", {"base"}},
     {"firmware", {"base", "model"}},
     {"workflow", {"firmware"}},
-    {"ui", {"workflow"}},
+    {"kit", {"model"}},
+    {"ui", {"workflow", "kit"}},
     {"app", {"ui"}},
     {"program", {"firmware"}},
     {"chip", {"program"}},
@@ -33,9 +34,9 @@ const std::map<std::string, std::set<std::string>> kBuiltOn = {
     {"pipeline", {"compact"}},
     {"live", {"compact"}},
     {"effects", {"chip"}},
-    {"gif", {"chip", "ui"}},
+    {"gif", {"chip", "kit"}},
     {"sim", {"pipeline", "gif", "live", "effects"}},
-    {"player", {"pipeline", "gif", "ui", "live", "effects"}},
+    {"player", {"pipeline", "gif", "kit", "live", "effects", "workflow"}},
 };
 
 // The folder itself and every folder under it, however far down.
@@ -151,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Planted{"gif/AnimatedGif.cpp", "#include \"sim/Storyboard.h\"", true},
                       Planted{"chip/deep/Part.h", "  #  include \"player/PlayerWindow.h\"", true},
                       Planted{"base/Language.cpp", "#include \"model/CellModel.h\"", true},
-                      Planted{"program/Reader.cpp", "#include \"ui/Translations.h\"", true},
+                      Planted{"program/Reader.cpp", "#include \"kit/Translations.h\"", true},
+                      Planted{"player/Pane.cpp", "#include \"ui/Unit1.h\"", true},
                       Planted{"model/CellModel.cpp", "#include \"firmware/FirmwareText.h\"", true},
                       Planted{"compact/Proof.cpp", "#include \"tests/TempHome.h\"", true},
                       Planted{"ui/Unit1.cpp", "#include \"workflow/MainView.h\"", false},

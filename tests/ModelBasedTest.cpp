@@ -14,7 +14,7 @@
 #include "TempHome.h"
 #include "WindowDriver.h"
 #include "firmware/FirmwareText.h"
-#include "ui/LampWidget.h"
+#include "kit/LampWidget.h"
 
 namespace ledcube {
 namespace {

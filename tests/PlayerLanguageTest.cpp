@@ -17,9 +17,9 @@
 #include "chip/FirmwareBuild.h"
 #include "firmware/FirmwareText.h"
 #include "gif/AnimatedGif.h"
+#include "kit/CubePainter.h"
 #include "player/FramePanel.h"
 #include "player/PlayerWindow.h"
-#include "ui/CubePainter.h"
 
 namespace ledcube::player {
 namespace {

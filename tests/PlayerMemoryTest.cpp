@@ -14,11 +14,11 @@
 #include "TestSupport.h"
 #include "chip/WiringFile.h"
 #include "firmware/FirmwareText.h"
+#include "kit/LampWidget.h"
 #include "player/FlashDialog.h"
 #include "player/PlayerSettings.h"
 #include "player/PlayerWindow.h"
 #include "player/WiringDialog.h"
-#include "ui/LampWidget.h"
 
 using namespace ledcube;
 using namespace ledcube::player;

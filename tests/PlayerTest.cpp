@@ -17,6 +17,7 @@
 #include "chip/CubeSimulator.h"
 #include "chip/FirmwareBuild.h"
 #include "chip/ShowDecoder.h"
+#include "kit/LampWidget.h"
 #include "player/ButtonPad.h"
 #include "player/FramePanel.h"
 #include "player/PlayerEngine.h"
@@ -24,7 +25,6 @@
 #include "player/PlayerWindow.h"
 #include "player/ProgramSource.h"
 #include "program/SimError.h"
-#include "ui/LampWidget.h"
 #include "workflow/RecordingWorkflow.h"
 
 namespace ledcube::player {

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <stdexcept>
 
+#include "kit/LampWidget.h"
 #include "player/FramePanel.h"
 #include "player/PlayerSettings.h"
 #include "player/PlayerWindow.h"
-#include "ui/LampWidget.h"
 
 namespace ledcube::test {
 

@@ -14,10 +14,10 @@
 #include "TestSupport.h"
 #include "chip/FirmwareBuild.h"
 #include "firmware/Buttons.h"
+#include "kit/LampWidget.h"
 #include "player/FramePanel.h"
 #include "player/PlayerWindow.h"
 #include "player/ProgramDocument.h"
-#include "ui/LampWidget.h"
 
 namespace ledcube::player {
 namespace {

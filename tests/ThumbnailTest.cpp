@@ -8,9 +8,9 @@
 
 #include "TestSupport.h"
 #include "firmware/FirmwareText.h"
+#include "kit/CubePainter.h"
 #include "player/FramePanel.h"
 #include "program/Animation.h"
-#include "ui/CubePainter.h"
 
 namespace ledcube::player {
 namespace {

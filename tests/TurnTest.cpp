@@ -5,8 +5,8 @@
 #include <QTest>
 #include <numbers>
 
-#include "ui/CubePainter.h"
-#include "ui/LampWidget.h"
+#include "kit/CubePainter.h"
+#include "kit/LampWidget.h"
 
 namespace ledcube {
 namespace {

@@ -17,9 +17,9 @@
 
 #include "TempHome.h"
 #include "WindowDriver.h"
+#include "kit/Application.h"
+#include "kit/LampWidget.h"
 #include "model/CellLayout.h"
-#include "ui/Application.h"
-#include "ui/LampWidget.h"
 
 namespace ledcube {
 namespace {

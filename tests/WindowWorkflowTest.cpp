@@ -12,7 +12,7 @@
 #include "TestSupport.h"
 #include "WindowDriver.h"
 #include "firmware/FirmwareText.h"
-#include "ui/LampWidget.h"
+#include "kit/LampWidget.h"
 
 namespace ledcube {
 namespace {

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Application.h"
-#include "ui/LampWidget.h"
+#include "kit/Application.h"
+#include "kit/LampWidget.h"
 #include "ui/WindowLayout.h"
 
 TForm1* Form1 = nullptr;

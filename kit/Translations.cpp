@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Translations.h"
+#include "kit/Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Application.h"
+#include "kit/Application.h"
 
 #include <QIcon>
 #include <QImage>
@@ -10,8 +10,8 @@
 #include <exception>
 #include <iterator>
 
-#include "ui/IconData.h"
-#include "ui/Translations.h"
+#include "kit/IconData.h"
+#include "kit/Translations.h"
 
 namespace ledcube {
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/StartOptions.h"
+#include "kit/StartOptions.h"
 
 #include <QCommandLineParser>
 #include <cstdio>
 
 #include "base/Language.h"
-#include "ui/Translations.h"
+#include "kit/Translations.h"
 
 namespace ledcube {
 

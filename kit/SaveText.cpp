@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/SaveText.h"
+#include "kit/SaveText.h"
 
 #include <QSaveFile>
 

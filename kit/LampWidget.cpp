@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/LampWidget.h"
+#include "kit/LampWidget.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/CubePainter.h"
+#include "kit/CubePainter.h"
 
 #include <QPainter>
 #include <QPen>

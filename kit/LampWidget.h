@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "ui/CubePainter.h"
+#include "kit/CubePainter.h"
 
 // One lamp of the cube picture: a round light on the left of the control,
 // from maroon when dark to bright red when lit. It only shows; it takes no input.
