@@ -81,6 +81,43 @@ bool WaitMs(Done done, int ms) {
     return true;
 }
 
+// Each edit's delays, in ms: to the player's lamps, to the board's pins, and between.
+struct Delays {
+    std::vector<double> lamps;
+    std::vector<double> pins;
+    std::vector<double> after;
+};
+
+// Turns one LED of the selected frame on and off ten times, timing each edit.
+bool MeasureEdits(player::PlayerWindow& window, chip::SimulatedBoard& board, CellState cells,
+                  Delays& delays) {
+    const chip::Chip uno = chip::kUno;
+    for (int edit = 0; edit < 10; ++edit) {
+        cells.Set(kLed, !cells.Get(kLed));
+        board.StartRecording();
+        QElapsedTimer clicked;
+        clicked.start();
+        window.ToggleLamp(kLed);
+        double lampsMs = -1;
+        std::optional<std::uint64_t> driven;
+        WaitMs(
+            [&] {
+                if (lampsMs < 0 && Shows(window, cells)) lampsMs = clicked.nsecsElapsed() / 1e6;
+                return (driven = BoardDrove(board.Recording(), cells.Get(kLed))).has_value();
+            },
+            10000);
+        if (!driven || lampsMs < 0) {
+            std::fprintf(stderr, "edit %d did not show\n", edit);
+            return false;
+        }
+        delays.pins.push_back(*driven * 1000.0 / uno.clockHz);
+        delays.lamps.push_back(lampsMs);
+        delays.after.push_back(delays.pins.back() - lampsMs);
+        QTest::qWait(300);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,39 +155,16 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitFor([&] { return Shows(window, cells); }, 30000)) return 1;
     QTest::qWait(500);
 
-    std::vector<double> lamps;
-    std::vector<double> pins;
-    std::vector<double> after;
-    for (int edit = 0; edit < 10; ++edit) {
-        cells.Set(kLed, !cells.Get(kLed));
-        board.StartRecording();
-        QElapsedTimer clicked;
-        clicked.start();
-        window.ToggleLamp(kLed);
-        double lampsMs = -1;
-        std::optional<std::uint64_t> driven;
-        WaitMs(
-            [&] {
-                if (lampsMs < 0 && Shows(window, cells)) lampsMs = clicked.nsecsElapsed() / 1e6;
-                return (driven = BoardDrove(board.Recording(), cells.Get(kLed))).has_value();
-            },
-            10000);
-        if (!driven || lampsMs < 0) {
-            std::fprintf(stderr, "edit %d did not show\n", edit);
-            return 1;
-        }
-        pins.push_back(*driven * 1000.0 / uno.clockHz);
-        lamps.push_back(lampsMs);
-        after.push_back(pins.back() - lampsMs);
-        QTest::qWait(300);
-    }
+    Delays delays;
+    if (!MeasureEdits(window, board, cells, delays)) return 1;
     const auto say = [](const char* what, std::vector<double> ms) {
         std::ranges::sort(ms);
         std::printf("live on the simulated Uno: %s: %.0f–%.0f ms, median %.0f\n", what, ms.front(),
                     ms.back(), ms[ms.size() / 2]);
     };
-    say("a lamp of the selected frame clicked (10 times) to the player's lamps showing it", lamps);
-    say("the click to the board's pins driving the LED", pins);
-    say("the player's lamps to the board's pins", after);
+    say("a lamp of the selected frame clicked (10 times) to the player's lamps showing it",
+        delays.lamps);
+    say("the click to the board's pins driving the LED", delays.pins);
+    say("the player's lamps to the board's pins", delays.after);
     return 0;
 }

@@ -51,6 +51,91 @@ CellState Pattern(int frame) {
     return cells;
 }
 
+CellState AllLit() {
+    CellState all;
+    for (int n = 1; n <= kCellCount; ++n) all.Set(n, true);
+    return all;
+}
+
+// The editor records frame 51, all lit: how long until the player shows it.
+bool AppendedFrame(const player::PlayerWindow& window, const std::string& file,
+                   const QString& chipName) {
+    QTest::qWait(1000);
+    QElapsedTimer change;
+    change.start();
+    std::ofstream(file, std::ios::binary | std::ios::app) << FrameBlock(600, AllLit());
+    // On a board the chip may play up to a round in real time before it gets there.
+    if (!QTest::qWaitFor([&] { return Shows(window, AllLit()); }, 30000)) return false;
+    std::printf(
+        "%s: a frame appended to the file (50 frames of 200 ms before it) to that frame on "
+        "screen: %lld ms\n",
+        qPrintable(chipName), static_cast<long long>(change.elapsed()));
+    return true;
+}
+
+// Frame 5 selected, then LED 14 turned on and off in it five times: each
+// edit to the lamps showing the edited frame, built and run on the chip.
+bool Edits(player::PlayerWindow& window, const QString& chipName) {
+    window.Document().Select({4});
+    if (!QTest::qWaitFor([&] { return Shows(window, Pattern(4)); }, 30000)) return false;
+    CellState cells = Pattern(4);
+    for (int edit = 0; edit < 5; ++edit) {
+        cells.Set(14, cells.Get(14) == 0);
+        QElapsedTimer edited;
+        edited.start();
+        window.ToggleLamp(14);
+        if (!QTest::qWaitFor([&] { return Shows(window, cells); }, 10000)) return false;
+        std::printf(
+            "%s: an edit (LED 14 of frame 5 of 51) to the lamps showing the edited frame: %lld "
+            "ms\n",
+            qPrintable(chipName), static_cast<long long>(edited.elapsed()));
+    }
+    test::Action(window, QStringLiteral("undo"))->trigger();
+    QTest::qWait(500);
+    window.Document().Select({});
+    return true;
+}
+
+void Playing(const QString& chipName) {
+    const double cpuBefore = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(20000);
+    const double cpu = CpuSeconds() - cpuBefore;
+    std::printf(
+        "%s: playing at x1 for %.1f s: %.2f s of processor time, %.1f %% of one core (%s)\n",
+        qPrintable(chipName), wall.elapsed() / 1000.0, cpu, 100 * cpu / (wall.elapsed() / 1000.0),
+        qPrintable(QApplication::platformName()));
+}
+
+// A 60 s show (30 frames of 2 s, so that it fits the ATmega8535): the frame after it
+// selected, to the lamps showing it.
+bool SelectedInShow(player::PlayerWindow& window, const ScratchFolder& folder,
+                    const QString& chipName) {
+    std::string show = ProgramHeader();
+    for (int frame = 0; frame < 30; ++frame) show += FrameBlock(2000, Pattern(frame % 7));
+    show += FrameBlock(200, AllLit()) + ProgramClose();
+    const std::string showFile = (folder.Path() / "show.c").string();
+    std::ofstream(showFile, std::ios::binary) << show;
+    window.Questions().unsavedEdits = [](const QString&) { return QMessageBox::Discard; };
+    window.OpenFile(QString::fromStdString(showFile));
+    if (!QTest::qWaitFor([&] { return Shows(window, Pattern(0)); }, 10000)) {
+        std::fprintf(stderr, "%s: the show did not start\n", qPrintable(chipName));
+        return false;
+    }
+    QElapsedTimer selected;
+    selected.start();
+    window.Document().Select({30});
+    if (!QTest::qWaitFor([&] { return Shows(window, AllLit()); }, 10000)) {
+        std::fprintf(stderr, "%s: the selected frame did not show: %s\n", qPrintable(chipName),
+                     qPrintable(test::WhereText(window)));
+        return false;
+    }
+    std::printf("%s: the frame 60 s into a show selected, to the lamps showing it: %lld ms\n",
+                qPrintable(chipName), static_cast<long long>(selected.elapsed()));
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,73 +168,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitFor([&] { return AnyLit(window); }, 10000)) return 1;
     std::printf("%s: start to the first lit frame: %lld ms\n", qPrintable(chipName),
                 static_cast<long long>(sinceStart.elapsed()));
-
-    // The editor records frame 51, all lit: how long until the player shows it.
-    QTest::qWait(1000);
-    CellState all;
-    for (int n = 1; n <= kCellCount; ++n) all.Set(n, true);
-    QElapsedTimer change;
-    change.start();
-    std::ofstream(file, std::ios::binary | std::ios::app) << FrameBlock(600, all);
-    // On a board the chip may play up to a round in real time before it gets there.
-    if (!QTest::qWaitFor([&] { return Shows(window, all); }, 30000)) return 1;
-    std::printf(
-        "%s: a frame appended to the file (50 frames of 200 ms before it) to that frame on "
-        "screen: %lld ms\n",
-        qPrintable(chipName), static_cast<long long>(change.elapsed()));
-
-    // Frame 5 selected, then LED 14 turned on and off in it five times: each
-    // edit to the lamps showing the edited frame, built and run on the chip.
-    window.Document().Select({4});
-    if (!QTest::qWaitFor([&] { return Shows(window, Pattern(4)); }, 30000)) return 1;
-    CellState cells = Pattern(4);
-    for (int edit = 0; edit < 5; ++edit) {
-        cells.Set(14, cells.Get(14) == 0);
-        QElapsedTimer edited;
-        edited.start();
-        window.ToggleLamp(14);
-        if (!QTest::qWaitFor([&] { return Shows(window, cells); }, 10000)) return 1;
-        std::printf(
-            "%s: an edit (LED 14 of frame 5 of 51) to the lamps showing the edited frame: %lld "
-            "ms\n",
-            qPrintable(chipName), static_cast<long long>(edited.elapsed()));
-    }
-    test::Action(window, QStringLiteral("undo"))->trigger();
-    QTest::qWait(500);
-    window.Document().Select({});
-
-    const double cpuBefore = CpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    QTest::qWait(20000);
-    const double cpu = CpuSeconds() - cpuBefore;
-    std::printf(
-        "%s: playing at x1 for %.1f s: %.2f s of processor time, %.1f %% of one core (%s)\n",
-        qPrintable(chipName), wall.elapsed() / 1000.0, cpu, 100 * cpu / (wall.elapsed() / 1000.0),
-        qPrintable(QApplication::platformName()));
-
-    // A 60 s show (30 frames of 2 s, so that it fits the ATmega8535): the frame after it
-    // selected, to the lamps showing it.
-    std::string show = ProgramHeader();
-    for (int frame = 0; frame < 30; ++frame) show += FrameBlock(2000, Pattern(frame % 7));
-    show += FrameBlock(200, all) + ProgramClose();
-    const std::string showFile = (folder.Path() / "show.c").string();
-    std::ofstream(showFile, std::ios::binary) << show;
-    window.Questions().unsavedEdits = [](const QString&) { return QMessageBox::Discard; };
-    window.OpenFile(QString::fromStdString(showFile));
-    if (!QTest::qWaitFor([&] { return Shows(window, Pattern(0)); }, 10000)) {
-        std::fprintf(stderr, "%s: the show did not start\n", qPrintable(chipName));
-        return 1;
-    }
-    QElapsedTimer selected;
-    selected.start();
-    window.Document().Select({30});
-    if (!QTest::qWaitFor([&] { return Shows(window, all); }, 10000)) {
-        std::fprintf(stderr, "%s: the selected frame did not show: %s\n", qPrintable(chipName),
-                     qPrintable(test::WhereText(window)));
-        return 1;
-    }
-    std::printf("%s: the frame 60 s into a show selected, to the lamps showing it: %lld ms\n",
-                qPrintable(chipName), static_cast<long long>(selected.elapsed()));
-    return 0;
+    if (!AppendedFrame(window, file, chipName) || !Edits(window, chipName)) return 1;
+    Playing(chipName);
+    return SelectedInShow(window, folder, chipName) ? 0 : 1;
 }

@@ -132,6 +132,29 @@ FlashProgress ProgressIn(std::string_view log) {
     return {verifying ? 50 + marks : marks, verifying};
 }
 
+namespace {
+
+// Another chip answered than the one built for: which one, by its signature.
+std::string OtherChipAnswered(const std::smatch& match, const Chip& chip) {
+    const std::string signature = match[1];
+    const std::string part = match[2].matched ? std::string(match[2]) : std::string();
+    std::string spaced;
+    for (std::size_t i = 0; i < signature.size(); i += 2)
+        spaced += (i ? " " : "") + Lower(signature.substr(i, 2));
+    std::transform(spaced.begin(), spaced.end(), spaced.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
+    const Text answered = part.empty() ? Tr("Flashing", "a chip avrdude does not know")
+                                       : Tr("Flashing", "an %1").Arg(PartName(part));
+    return Tr("Flashing",
+              "the chip that answered is %1 (signature %2), not the %3: choose the chip or "
+              "board you have")
+        .Arg(answered.Str())
+        .Arg(spaced)
+        .Arg(ChipOnly(chip));
+}
+
+}  // namespace
+
 FlashOutcome ReadAvrdudeLog(std::string_view log, int exitCode, const Chip& chip,
                             const std::string& where) {
     const std::string lower = Lower(log);
@@ -162,24 +185,8 @@ FlashOutcome ReadAvrdudeLog(std::string_view log, int exitCode, const Chip& chip
                            .Arg(where)};
     if (std::regex_search(
             text, match, std::regex(R"(signature = 0x([0-9a-fA-F]{6})(?: \(probably (\w+)\))?)")) &&
-        Says(lower, "expected signature")) {
-        const std::string signature = match[1];
-        const std::string part = match[2].matched ? std::string(match[2]) : std::string();
-        std::string spaced;
-        for (std::size_t i = 0; i < signature.size(); i += 2)
-            spaced += (i ? " " : "") + Lower(signature.substr(i, 2));
-        std::transform(spaced.begin(), spaced.end(), spaced.begin(),
-                       [](unsigned char c) { return std::toupper(c); });
-        const Text answered = part.empty() ? Tr("Flashing", "a chip avrdude does not know")
-                                           : Tr("Flashing", "an %1").Arg(PartName(part));
-        return {false,
-                Tr("Flashing",
-                   "the chip that answered is %1 (signature %2), not the %3: choose the chip or "
-                   "board you have")
-                    .Arg(answered.Str())
-                    .Arg(spaced)
-                    .Arg(ChipOnly(chip))};
-    }
+        Says(lower, "expected signature"))
+        return {false, OtherChipAnswered(match, chip)};
     if (Says(lower, "verification mismatch") || Says(lower, "verification error")) {
         std::string at;
         if (std::regex_search(text, match, std::regex(R"(mismatch at byte (0x[0-9a-fA-F]+))")))

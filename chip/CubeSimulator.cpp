@@ -65,6 +65,17 @@ CubeChip::CubeChip(const std::filesystem::path& hex, const Chip& chip, bool pass
     // flag for a level: the pin's edges are enough.
     for (std::uint8_t line = 0; line < EXTINT_COUNT; ++line)
         avr_extint_set_strict_lvl_trig(avr_, line, 0);
+    Load(chunks, chip);
+    Listen();
+    for (Listener& listener : listeners_)
+        if (listener.chip != nullptr)
+            avr_irq_register_notify(
+                avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(listener.port), IOPORT_IRQ_REG_PORT),
+                OnPortWrite, &listener);
+    HoldButtons(std::array<bool, 3>{});
+}
+
+void CubeChip::Load(const std::vector<HexChunk>& chunks, const Chip& chip) {
     // On the ATmega8535 the program counter wraps around its 8 KB, and the
     // linker uses that: a relative jump or call over more than 4 KB goes the
     // other way round. The ATmega16 has 16 KB, so an ATmega8535 build is loaded
@@ -91,6 +102,9 @@ CubeChip::CubeChip(const std::filesystem::path& hex, const Chip& chip, bool pass
                 base + chunk.address + static_cast<std::uint32_t>(chunk.bytes.size()));
         }
     }
+}
+
+void CubeChip::Listen() {
     // The ports the cube's wires are on: the ATmega8535's own A and C as
     // written, or, on a board and in the user's wiring, whichever the lines are on.
     if (translated_) {
@@ -104,12 +118,6 @@ CubeChip::CubeChip(const std::filesystem::path& hex, const Chip& chip, bool pass
         listeners_[0] = Listener{this, 'A'};
         listeners_[2] = Listener{this, 'C'};
     }
-    for (Listener& listener : listeners_)
-        if (listener.chip != nullptr)
-            avr_irq_register_notify(
-                avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(listener.port), IOPORT_IRQ_REG_PORT),
-                OnPortWrite, &listener);
-    HoldButtons(std::array<bool, 3>{});
 }
 
 void CubeChip::Translate() {

@@ -115,6 +115,10 @@ class CubeChip {
     static void OnRegisterWrite(::avr_irq_t* irq, std::uint32_t value, void* param);
     // The cube's wires as the ATmega8535's ports A and C, from the chip's ports.
     void Translate();
+    // Loads the program's bytes into the flash; raises SimError when they do not fit.
+    void Load(const std::vector<HexChunk>& chunks, const Chip& chip);
+    // Hears the writes to the ports the cube's wires are on.
+    void Listen();
 
     struct Listener {
         CubeChip* chip;

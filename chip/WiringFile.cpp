@@ -128,15 +128,22 @@ std::string PinName(const Chip& chip, Pin pin) {
     return PortPinName(pin);
 }
 
-WiringRead ReadWiring(std::string_view text, std::string_view name,
-                      const std::optional<Chip>& given) {
-    // Each setting's value and line, read first; the chip's line decides how pins read.
+namespace {
+
+// A wiring file's settings as it gives them: each value with its line, and
+// the key as the file spells it.
+struct WiringSettings {
     struct Given {
         std::string value;
         int line;
     };
-    std::map<std::string, Given> settings;
-    std::map<std::string, std::string> shown;  // the key as the file spells it
+    std::map<std::string, Given> given;
+    std::map<std::string, std::string> spelled;
+};
+
+// Reads the settings, refusing a line that is none or a setting given twice.
+WiringSettings ReadSettings(std::string_view text, std::string_view name) {
+    WiringSettings settings;
     std::vector<std::string> known = {"chip", "leds lit", "layers on", "buttons pressed"};
     for (int line = 0; line < kWiredLines; ++line) known.push_back(Lower(LineName(line)));
     int number = 0;
@@ -165,99 +172,131 @@ WiringRead ReadWiring(std::string_view text, std::string_view name,
                    "\"%1\" is no setting of a wiring (chip, LED1 to LED9, Etage1 to Etage3, BP1 to "
                    "BP3, leds lit, layers on, buttons pressed)")
                     .Arg(spelled)));
-        if (const auto before = settings.find(key); before != settings.end())
+        if (const auto before = settings.given.find(key); before != settings.given.end())
             throw program::SimError(Refusal(name, number,
                                             Tr("Wiring", "%1 is given twice (first on line %2)")
                                                 .Arg(spelled)
                                                 .Arg(before->second.line)));
-        settings[key] = {value, number};
-        shown[key] = spelled;
+        settings.given[key] = {value, number};
+        settings.spelled[key] = spelled;
     }
+    return settings;
+}
 
-    WiringRead read{given.value_or(kAtmega8535), {}, {}};
-    if (const auto chipLine = settings.find("chip"); chipLine != settings.end()) {
-        const std::optional<Chip> named = ChipNamed(chipLine->second.value);
-        if (!named)
-            throw program::SimError(Refusal(name, chipLine->second.line,
-                                            Tr("Wiring", "there is no chip \"%1\" (%2)")
-                                                .Arg(chipLine->second.value)
-                                                .Arg(ChipNames())));
-        if (given && std::string_view(given->id) != named->id)
-            throw program::SimError(
-                Refusal(name, chipLine->second.line,
-                        Tr("Wiring", "the wiring is for the %1, and --chip names the %2")
-                            .Arg(named->id)
-                            .Arg(given->id)));
-        if (!given) read.chip = *named;
-    }
+// The chip the file names, or the one given (--chip), which it must not contradict.
+Chip ChipOf(const WiringSettings& settings, std::string_view name,
+            const std::optional<Chip>& given) {
+    const auto chipLine = settings.given.find("chip");
+    if (chipLine == settings.given.end()) return given.value_or(kAtmega8535);
+    const std::optional<Chip> named = ChipNamed(chipLine->second.value);
+    if (!named)
+        throw program::SimError(Refusal(name, chipLine->second.line,
+                                        Tr("Wiring", "there is no chip \"%1\" (%2)")
+                                            .Arg(chipLine->second.value)
+                                            .Arg(ChipNames())));
+    if (given && std::string_view(given->id) != named->id)
+        throw program::SimError(
+            Refusal(name, chipLine->second.line,
+                    Tr("Wiring", "the wiring is for the %1, and --chip names the %2")
+                        .Arg(named->id)
+                        .Arg(given->id)));
+    return given.value_or(*named);
+}
 
-    const std::vector<ChipPin> pins = ChipPins(read.chip);
-    std::map<std::pair<char, int>, int> taken;  // pin: the line of the file that took it
-    for (int line = 0; line < kWiredLines; ++line) {
-        const std::string lineName = LineName(line);
-        const auto found = settings.find(Lower(lineName));
-        if (found == settings.end())
-            throw program::SimError(
-                Tr("Wiring", "%1: no line gives the pin of %2").Arg(name).Arg(lineName));
-        const auto& [value, at] = found->second;
-        const std::string upper = [&] {
-            std::string u(value);
-            std::transform(u.begin(), u.end(), u.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-            return u;
-        }();
-        const auto pin = std::find_if(pins.begin(), pins.end(), [&](const ChipPin& p) {
-            return p.name == upper || (p.pin.port != '-' && PortPinName(p.pin) == upper);
-        });
-        if (pin == pins.end())
-            throw program::SimError(Refusal(
-                name, at, Tr("Wiring", "the %1 has no pin %2").Arg(read.chip.name).Arg(value)));
-        const bool button = line >= 12;
-        if (!(button ? pin->input : pin->output))
-            throw program::SimError(
-                Refusal(name, at,
-                        (button ? Tr("Wiring", "%1 is %2: the chip cannot read a button on it")
-                                : Tr("Wiring", "%1 is %2: the chip cannot drive %3 from it"))
-                            .Arg(pin->name)
-                            .Arg(pin->note)
-                            .Arg(lineName)));
-        if (const auto other = taken.find({pin->pin.port, pin->pin.bit}); other != taken.end())
-            throw program::SimError(
-                Refusal(name, at,
-                        Tr("Wiring", "%1 is on %2, which line %3 gives to %4 already")
-                            .Arg(lineName)
-                            .Arg(pin->name)
-                            .Arg(settings[Lower(LineName(other->second))].line)
-                            .Arg(LineName(other->second))));
-        taken[{pin->pin.port, pin->pin.bit}] = line;
-        LinePin(read.wiring, line) = pin->pin;
-        if (!pin->note.empty())
-            read.warnings.push_back(Refusal(
-                name, at,
-                (pin->pin.port == 'D' && pin->pin.bit <= 1
-                     ? Tr("Wiring",
-                          "%1 is on %2, %3: the board cannot be flashed through its USB while "
-                          "the cube is on it")
-                     : Tr("Wiring",
-                          "%1 is on %2, %3: a programmer on that header drives it while it "
-                          "flashes"))
-                    .Arg(lineName)
-                    .Arg(pin->name)
-                    .Arg(pin->note)));
-    }
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper;
+}
+
+// The pin the file gives wired line `line` (LED, layer or button), refused
+// when the chip has no such pin, cannot use it so, or another line has it.
+const ChipPin& PinOfLine(const WiringSettings& settings, std::string_view name, const Chip& chip,
+                         const std::vector<ChipPin>& pins, int line,
+                         const std::map<std::pair<char, int>, int>& taken) {
+    const std::string lineName = LineName(line);
+    const auto found = settings.given.find(Lower(lineName));
+    if (found == settings.given.end())
+        throw program::SimError(
+            Tr("Wiring", "%1: no line gives the pin of %2").Arg(name).Arg(lineName));
+    const auto& [value, at] = found->second;
+    const std::string upper = Upper(value);
+    const auto pin = std::find_if(pins.begin(), pins.end(), [&](const ChipPin& p) {
+        return p.name == upper || (p.pin.port != '-' && PortPinName(p.pin) == upper);
+    });
+    if (pin == pins.end())
+        throw program::SimError(
+            Refusal(name, at, Tr("Wiring", "the %1 has no pin %2").Arg(chip.name).Arg(value)));
+    const bool button = line >= 12;
+    if (!(button ? pin->input : pin->output))
+        throw program::SimError(
+            Refusal(name, at,
+                    (button ? Tr("Wiring", "%1 is %2: the chip cannot read a button on it")
+                            : Tr("Wiring", "%1 is %2: the chip cannot drive %3 from it"))
+                        .Arg(pin->name)
+                        .Arg(pin->note)
+                        .Arg(lineName)));
+    if (const auto other = taken.find({pin->pin.port, pin->pin.bit}); other != taken.end())
+        throw program::SimError(
+            Refusal(name, at,
+                    Tr("Wiring", "%1 is on %2, which line %3 gives to %4 already")
+                        .Arg(lineName)
+                        .Arg(pin->name)
+                        .Arg(settings.given.at(Lower(LineName(other->second))).line)
+                        .Arg(LineName(other->second))));
+    return *pin;
+}
+
+// Why a pin with a note (the USB serial, the ISP header) is used at the user's risk.
+std::string PinWarning(std::string_view name, int at, const std::string& lineName,
+                       const ChipPin& pin) {
+    return Refusal(name, at,
+                   (pin.pin.port == 'D' && pin.pin.bit <= 1
+                        ? Tr("Wiring",
+                             "%1 is on %2, %3: the board cannot be flashed through its USB while "
+                             "the cube is on it")
+                        : Tr("Wiring",
+                             "%1 is on %2, %3: a programmer on that header drives it while it "
+                             "flashes"))
+                       .Arg(lineName)
+                       .Arg(pin.name)
+                       .Arg(pin.note));
+}
+
+void ReadLevels(const WiringSettings& settings, std::string_view name, PinWiring& wiring) {
     for (const LevelSetting& level : kLevels) {
-        const auto found = settings.find(level.key);
-        if (found == settings.end())
+        const auto found = settings.given.find(level.key);
+        if (found == settings.given.end())
             throw program::SimError(
                 Tr("Wiring", "%1: no line gives the level of \"%2\"").Arg(name).Arg(level.key));
         const std::string value = Lower(found->second.value);
         if (value != "high" && value != "low")
             throw program::SimError(Refusal(name, found->second.line,
                                             Tr("Wiring", "%1 is high or low, not \"%2\"")
-                                                .Arg(shown[level.key])
+                                                .Arg(settings.spelled.at(level.key))
                                                 .Arg(found->second.value)));
-        read.wiring.*level.high = value == "high";
+        wiring.*level.high = value == "high";
     }
+}
+
+}  // namespace
+
+WiringRead ReadWiring(std::string_view text, std::string_view name,
+                      const std::optional<Chip>& given) {
+    const WiringSettings settings = ReadSettings(text, name);
+    WiringRead read{ChipOf(settings, name, given), {}, {}};
+    const std::vector<ChipPin> pins = ChipPins(read.chip);
+    std::map<std::pair<char, int>, int> taken;  // pin: the wired line that took it
+    for (int line = 0; line < kWiredLines; ++line) {
+        const ChipPin& pin = PinOfLine(settings, name, read.chip, pins, line, taken);
+        taken[{pin.pin.port, pin.pin.bit}] = line;
+        LinePin(read.wiring, line) = pin.pin;
+        if (!pin.note.empty())
+            read.warnings.push_back(PinWarning(name, settings.given.at(Lower(LineName(line))).line,
+                                               LineName(line), pin));
+    }
+    ReadLevels(settings, name, read.wiring);
     read.chip = WithWiring(read.chip, read.wiring);
     return read;
 }

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -253,6 +254,58 @@ SettingValues ChooseValues(const Effect& effect, const SettingValues& given) {
     return values;
 }
 
+namespace {
+
+// Why a script's call failed: its error where it is, or that it ran too long.
+using Failure = std::function<program::SimError(const QJSValue& error)>;
+
+// Frame t of n as the script's frame(t, n, s) gives it: an array of 27 cells.
+CellState CellsOfFrame(QJSValue frame, int t, int frames, const QJSValue& settings,
+                       const std::string& file, const Failure& failed) {
+    const QJSValue result = frame.call({QJSValue(t), QJSValue(frames), settings});
+    if (result.isError()) throw failed(result);
+    if (!result.isArray() || result.property(QStringLiteral("length")).toInt() != kCellCount)
+        throw program::SimError(
+            Tr("Effects", "%1: frame(%2, %3) returned %4, not an array of 27 cells")
+                .Arg(file)
+                .Arg(t)
+                .Arg(frames)
+                .Arg(Str(result.toString()))
+                .Str());
+    CellState cells;
+    for (int n = 1; n <= kCellCount; ++n)
+        cells.Set(n, result.property(static_cast<quint32>(n - 1)).toBool());
+    return cells;
+}
+
+// Frame t of n as the script's lit(x, y, z, t, n, s) gives it, cell by cell.
+CellState CellsOfLit(QJSValue lit, int t, int frames, const QJSValue& settings,
+                     const std::string& file, const Failure& failed) {
+    CellState cells;
+    for (int n = 1; n <= kCellCount; ++n) {
+        const CellPlace place = PlaceOf(n);
+        const QJSValue result =
+            lit.call({QJSValue(place.column), QJSValue(place.row), QJSValue(place.layer - 1),
+                      QJSValue(t), QJSValue(frames), settings});
+        if (result.isError()) throw failed(result);
+        if (!result.isBool() && !result.isNumber())
+            throw program::SimError(
+                Tr("Effects", "%1: lit(%2, %3, %4, %5, %6) returned %7, not true or false")
+                    .Arg(file)
+                    .Arg(place.column)
+                    .Arg(place.row)
+                    .Arg(place.layer - 1)
+                    .Arg(t)
+                    .Arg(frames)
+                    .Arg(Str(result.toString()))
+                    .Str());
+        cells.Set(n, result.toBool());
+    }
+    return cells;
+}
+
+}  // namespace
+
 std::vector<CellState> RunEffect(const Effect& effect, const SettingValues& values, int frames,
                                  int limitMs) {
     QJSEngine engine;
@@ -279,45 +332,9 @@ std::vector<CellState> RunEffect(const Effect& effect, const SettingValues& valu
                                          .Str());
         return program::SimError(Where(file, error));
     };
-    for (int t = 0; t < frames; ++t) {
-        CellState cells;
-        if (frame.isCallable()) {
-            const QJSValue result = frame.call({QJSValue(t), QJSValue(frames), settings});
-            if (result.isError()) throw failed(result);
-            if (!result.isArray() ||
-                result.property(QStringLiteral("length")).toInt() != kCellCount)
-                throw program::SimError(
-                    Tr("Effects", "%1: frame(%2, %3) returned %4, not an array of 27 cells")
-                        .Arg(file)
-                        .Arg(t)
-                        .Arg(frames)
-                        .Arg(Str(result.toString()))
-                        .Str());
-            for (int n = 1; n <= kCellCount; ++n)
-                cells.Set(n, result.property(static_cast<quint32>(n - 1)).toBool());
-        } else {
-            for (int n = 1; n <= kCellCount; ++n) {
-                const CellPlace place = PlaceOf(n);
-                const QJSValue result =
-                    lit.call({QJSValue(place.column), QJSValue(place.row),
-                              QJSValue(place.layer - 1), QJSValue(t), QJSValue(frames), settings});
-                if (result.isError()) throw failed(result);
-                if (!result.isBool() && !result.isNumber())
-                    throw program::SimError(
-                        Tr("Effects", "%1: lit(%2, %3, %4, %5, %6) returned %7, not true or false")
-                            .Arg(file)
-                            .Arg(place.column)
-                            .Arg(place.row)
-                            .Arg(place.layer - 1)
-                            .Arg(t)
-                            .Arg(frames)
-                            .Arg(Str(result.toString()))
-                            .Str());
-                cells.Set(n, result.toBool());
-            }
-        }
-        shown.push_back(cells);
-    }
+    for (int t = 0; t < frames; ++t)
+        shown.push_back(frame.isCallable() ? CellsOfFrame(frame, t, frames, settings, file, failed)
+                                           : CellsOfLit(lit, t, frames, settings, file, failed));
     return shown;
 }
 

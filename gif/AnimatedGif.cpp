@@ -90,11 +90,10 @@ QRectF GifCube(int size) {
     return QRectF(margin, GifTitleHeight(size) + margin, size - 2 * margin, size - 2 * margin);
 }
 
-void WriteAnimatedGif(const std::vector<chip::ShownFrame>& frames, const std::string& title,
-                      int size, const std::filesystem::path& gif) {
-    const std::unique_ptr<QGuiApplication> application = ApplicationForText();
-    const std::vector<QRgb> colourList = Palette();
-    const QList<QRgb> palette(colourList.begin(), colourList.end());
+namespace {
+
+// The GIF file made anew, for giflib to write; raises SimError when it cannot be.
+GifFileType* OpenGif(const std::filesystem::path& gif) {
     int error = 0;
     const int fd = ::open(gif.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -108,6 +107,18 @@ void WriteAnimatedGif(const std::vector<chip::ShownFrame>& frames, const std::st
                                     .Arg(gif.string())
                                     .Arg(GifErrorString(error)));
     }
+    return file;
+}
+
+}  // namespace
+
+void WriteAnimatedGif(const std::vector<chip::ShownFrame>& frames, const std::string& title,
+                      int size, const std::filesystem::path& gif) {
+    const std::unique_ptr<QGuiApplication> application = ApplicationForText();
+    const std::vector<QRgb> colourList = Palette();
+    const QList<QRgb> palette(colourList.begin(), colourList.end());
+    int error = 0;
+    GifFileType* file = OpenGif(gif);
     EGifSetGifVersion(file, true);  // GIF89a: delays and looping
     const auto fail = [&] {
         EGifCloseFile(file, &error);

@@ -226,21 +226,8 @@ QImage SideBySide(const QImage& left, const QImage& right) {
     return both;
 }
 
-void MakePictures(const QDir& docs) {
-    Editor editor;
-    Save(Grab(editor.Form()), docs.filePath(QStringLiteral("screenshot.png")));
-    const QString cube1 = QDir::home().filePath(QStringLiteral("D/cube1.c"));
-    RecordDemo(editor, cube1,
-               [&] { Save(Grab(editor.Form()), docs.filePath(QStringLiteral("recording.png"))); });
-    Save(OverflowQuestion(editor), docs.filePath(QStringLiteral("question.png")));
-    editor.Click(ControlId::FinirBP);
-    editor.Click(ControlId::Finir);
-
-    const std::string program = cube1.toStdString();
-    RunSim({"--png", docs.filePath(QStringLiteral("storyboard.png")).toStdString(), "--buttons",
-            "BP1", program});
-    RunSim({"--gif", docs.filePath(QStringLiteral("cube.gif")).toStdString(), program});
-
+// The player's pictures, from the program the editor recorded.
+void MakePlayerPictures(const QDir& docs, const QString& cube1) {
     // The player holding BP1 (Shift-click latches it), on the sequence's second frame.
     {
         Player player(cube1, 900);
@@ -289,8 +276,10 @@ void MakePictures(const QDir& docs) {
         Save(Grab(player.Window()), docs.filePath(QStringLiteral("player-fr.png")));
         LoadLanguage(Language::English);
     }
+}
 
-    // Put on the cube: flashed to a simulated Uno through its own bootloader.
+// Put on the cube: flashed to a simulated Uno through its own bootloader.
+void MakeFlashPicture(const QDir& docs, const std::string& program) {
     const ScratchFolder boot;
     chip::SimulatedBoard board(chip::kUno, chip::BootloaderOf(chip::kUno, boot.Path()));
     player::FlashDialog dialog(ReadTextFile(program), QStringLiteral("cube1.c"), chip::kUno);
@@ -301,6 +290,25 @@ void MakePictures(const QDir& docs) {
     if (!dialog.StatusText().startsWith(QStringLiteral("flashed ")))
         throw std::runtime_error("not flashed: " + dialog.StatusText().toStdString());
     Save(Grab(dialog), docs.filePath(QStringLiteral("flash-dialog.png")));
+}
+
+void MakePictures(const QDir& docs) {
+    Editor editor;
+    Save(Grab(editor.Form()), docs.filePath(QStringLiteral("screenshot.png")));
+    const QString cube1 = QDir::home().filePath(QStringLiteral("D/cube1.c"));
+    RecordDemo(editor, cube1,
+               [&] { Save(Grab(editor.Form()), docs.filePath(QStringLiteral("recording.png"))); });
+    Save(OverflowQuestion(editor), docs.filePath(QStringLiteral("question.png")));
+    editor.Click(ControlId::FinirBP);
+    editor.Click(ControlId::Finir);
+
+    const std::string program = cube1.toStdString();
+    RunSim({"--png", docs.filePath(QStringLiteral("storyboard.png")).toStdString(), "--buttons",
+            "BP1", program});
+    RunSim({"--gif", docs.filePath(QStringLiteral("cube.gif")).toStdString(), program});
+
+    MakePlayerPictures(docs, cube1);
+    MakeFlashPicture(docs, program);
 }
 
 }  // namespace

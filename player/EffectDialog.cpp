@@ -76,6 +76,23 @@ EffectDialog::EffectDialog(std::vector<effects::Effect> effects, const chip::Chi
     roomLine_->setWordWrap(true);
     preview_->setMinimumSize(240, 240);
 
+    MakeLayout();
+    remakeSoon_->setSingleShot(true);
+    remakeSoon_->setInterval(250);
+    connect(remakeSoon_, &QTimer::timeout, this, &EffectDialog::Remake);
+    ticker_->setInterval(40);
+    connect(ticker_, &QTimer::timeout, this, &EffectDialog::Tick);
+    connect(list_, &QListWidget::currentRowChanged, this, &EffectDialog::EffectChosen);
+    connect(formula_, &QPlainTextEdit::textChanged, remakeSoon_, qOverload<>(&QTimer::start));
+    connect(frameCount_, &QSpinBox::valueChanged, remakeSoon_, qOverload<>(&QTimer::start));
+    connect(ms_, &QSpinBox::valueChanged, remakeSoon_, qOverload<>(&QTimer::start));
+    list_->setCurrentRow(0);
+    resize(760, 420);
+}
+
+EffectDialog::~EffectDialog() = default;
+
+void EffectDialog::MakeLayout() {
     auto* form = new QFormLayout;
     form->addRow(tr("Frames:"), frameCount_);
     form->addRow(tr("Each:"), ms_);
@@ -95,21 +112,7 @@ EffectDialog::EffectDialog(std::vector<effects::Effect> effects, const chip::Chi
     layout->addWidget(buttons_);
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    remakeSoon_->setSingleShot(true);
-    remakeSoon_->setInterval(250);
-    connect(remakeSoon_, &QTimer::timeout, this, &EffectDialog::Remake);
-    ticker_->setInterval(40);
-    connect(ticker_, &QTimer::timeout, this, &EffectDialog::Tick);
-    connect(list_, &QListWidget::currentRowChanged, this, &EffectDialog::EffectChosen);
-    connect(formula_, &QPlainTextEdit::textChanged, remakeSoon_, qOverload<>(&QTimer::start));
-    connect(frameCount_, &QSpinBox::valueChanged, remakeSoon_, qOverload<>(&QTimer::start));
-    connect(ms_, &QSpinBox::valueChanged, remakeSoon_, qOverload<>(&QTimer::start));
-    list_->setCurrentRow(0);
-    resize(760, 420);
 }
-
-EffectDialog::~EffectDialog() = default;
 
 void EffectDialog::ChooseEffect(const QString& name) {
     for (int row = 0; row < list_->count(); ++row)

@@ -63,6 +63,8 @@ class EffectDialog : public QDialog {
     bool Previewing() const { return player_ != nullptr; }
 
   private:
+    // The effects' list, their settings and the preview side by side, the buttons below.
+    void MakeLayout();
     void EffectChosen();
     void Remake();
     void BuildPreview();

@@ -283,6 +283,56 @@ QCommandLineOption OptionOf(const OptionRow& row) {
                      : QCommandLineOption(name, text);
 }
 
+// Takes each option given in the table's way; what is wrong with a value, or nothing.
+std::string TakeOptions(const QCommandLineParser& parser, SimOptions& options) {
+    for (const OptionRow& row : kOptions) {
+        const QString name = QString::fromLatin1(row.name);
+        if (!parser.isSet(name)) continue;
+        // A switch has no values; an option given twice is read twice (--set adds each).
+        const QStringList values = row.value ? parser.values(name) : QStringList{QString()};
+        for (const QString& value : values) {
+            const std::string problem = row.take(value.toStdString(), options);
+            if (!problem.empty()) return problem;
+        }
+    }
+    return {};
+}
+
+// What is wrong with the options together and the files given, or nothing;
+// names the program to run.
+std::string TakeFiles(SimOptions& options, const QStringList& files) {
+    if (options.live && !options.port)
+        return Tr("ledcube-sim",
+                  "--live streams to the cube on a serial port: name it with --port");
+    if (options.live && (options.png || options.gif || options.hex))
+        return Tr("ledcube-sim",
+                  "--live streams the show to the cube; --png, --gif and --hex are for a run "
+                  "without it");
+    if (options.effect) {
+        if (!files.isEmpty())
+            return Tr("ledcube-sim", "--effect makes its own program, not '%1'")
+                .Arg(files.first().toStdString());
+        if (!options.save)
+            return Tr("ledcube-sim", "--effect writes a program: name it with --save");
+        if (options.ms && *options.ms != std::floor(*options.ms))
+            return Tr("ledcube-sim", "--ms takes whole milliseconds for an effect's frames");
+        return {};
+    }
+    if (options.wiringTest)
+        return files.isEmpty() ? std::string()
+                               : Tr("ledcube-sim", "--wiring-test builds its own program, not '%1'")
+                                     .Arg(files.first().toStdString())
+                                     .Str();
+    if (files.size() != 1)
+        return files.empty()
+                   ? Tr("ledcube-sim", "which program? Give the file the editor wrote").Str()
+                   : Tr("ledcube-sim", "one program at a time, not '%1'")
+                         .Arg(files[1].toStdString())
+                         .Str();
+    options.file = files.first().toStdString();
+    return {};
+}
+
 }  // namespace
 
 std::variant<SimOptions, int> ParseSimOptions(const std::vector<std::string>& arguments,
@@ -315,16 +365,8 @@ std::variant<SimOptions, int> ParseSimOptions(const std::vector<std::string>& ar
         return 0;
     }
     SimOptions options;
-    for (const OptionRow& row : kOptions) {
-        const QString name = QString::fromLatin1(row.name);
-        if (!parser.isSet(name)) continue;
-        // A switch has no values; an option given twice is read twice (--set adds each).
-        const QStringList values = row.value ? parser.values(name) : QStringList{QString()};
-        for (const QString& value : values) {
-            const std::string problem = row.take(value.toStdString(), options);
-            if (!problem.empty()) return wrong(problem);
-        }
-    }
+    if (const std::string problem = TakeOptions(parser, options); !problem.empty())
+        return wrong(problem);
     if (options.wiring) {
         // A wrong wiring is said in its own sentence, without the hint to --help.
         try {
@@ -334,34 +376,9 @@ std::variant<SimOptions, int> ParseSimOptions(const std::vector<std::string>& ar
             return 2;
         }
     }
-    if (options.live && !options.port)
-        return wrong(
-            Tr("ledcube-sim", "--live streams to the cube on a serial port: name it with --port"));
-    if (options.live && (options.png || options.gif || options.hex))
-        return wrong(Tr("ledcube-sim",
-                        "--live streams the show to the cube; --png, --gif and --hex are for a "
-                        "run without it"));
-    const QStringList files = parser.positionalArguments();
-    if (options.effect) {
-        if (!files.isEmpty())
-            return wrong(Tr("ledcube-sim", "--effect makes its own program, not '%1'")
-                             .Arg(files.first().toStdString()));
-        if (!options.save)
-            return wrong(Tr("ledcube-sim", "--effect writes a program: name it with --save"));
-        if (options.ms && *options.ms != std::floor(*options.ms))
-            return wrong(Tr("ledcube-sim", "--ms takes whole milliseconds for an effect's frames"));
-        return options;
-    }
-    if (options.wiringTest && files.isEmpty()) return options;
-    if (options.wiringTest)
-        return wrong(Tr("ledcube-sim", "--wiring-test builds its own program, not '%1'")
-                         .Arg(files.first().toStdString()));
-    if (files.size() != 1)
-        return wrong(
-            files.empty()
-                ? Tr("ledcube-sim", "which program? Give the file the editor wrote")
-                : Tr("ledcube-sim", "one program at a time, not '%1'").Arg(files[1].toStdString()));
-    options.file = files.first().toStdString();
+    if (const std::string problem = TakeFiles(options, parser.positionalArguments());
+        !problem.empty())
+        return wrong(problem);
     return options;
 }
 

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The house's rules the build keeps: the folders include one way, each only
-// what it is built on, and every source is written as clang-format writes it.
+// what it is built on, every source is written as clang-format writes it, no
+// function is longer than 60 lines and no file of the firmware side's upper
+// rooms longer than 450.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +14,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,6 +111,81 @@ std::vector<std::string> UnformattedSources(const fs::path& root) {
     }
     if (run != nullptr) pclose(run);
     return {found.begin(), found.end()};
+}
+
+// The functions of a source, as clang-format writes them, longer than `most`
+// lines: "NAME:LINE is N lines". A definition starts at the first column with
+// no keyword of a class, namespace or table, and ends at the brace there.
+std::vector<std::string> LongFunctions(const std::string& name, const std::string& text, int most) {
+    static const std::regex notFunction(
+        R"(^(namespace|class|struct|enum|extern|union|using|template|typedef|#|//|const |constexpr |static const|inline constexpr|\}))");
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<std::string> found;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const std::string& first = lines[at];
+        if (first.empty() || !std::isalpha(static_cast<unsigned char>(first[0])) ||
+            std::regex_search(first, notFunction) ||
+            first.substr(0, first.find('(')).find('=') != std::string::npos)
+            continue;
+        std::size_t body = at;
+        while (body < lines.size() && !lines[body].ends_with('{') && !lines[body].ends_with(';'))
+            ++body;
+        if (body == lines.size() || !lines[body].ends_with('{')) continue;
+        std::size_t end = body;
+        while (end < lines.size() && lines[end] != "}") ++end;
+        const auto length = static_cast<int>(end - at + 1);
+        if (length > most)
+            found.push_back(name + ":" + std::to_string(at + 1) + " is " + std::to_string(length) +
+                            " lines");
+        at = end;
+    }
+    return found;
+}
+
+TEST(Size, NoFunctionOverSixtyLinesNorUpperFileOverFourHundredFifty) {
+    const fs::path root = LEDCUBE_SOURCE_DIR;
+    const std::set<std::string> upper = {"player", "sim", "chip", "compact"};
+    std::vector<std::string> folders = {"bench", "pictures"};
+    for (const auto& [folder, below] : kBuiltOn) folders.push_back(folder);
+    std::vector<std::string> found;
+    for (const std::string& folder : folders) {
+        if (!fs::is_directory(root / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const std::string extension = entry.path().extension().string();
+            if (extension != ".cpp" && extension != ".h") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), {});
+            const std::string name = fs::relative(entry.path(), root).string();
+            for (const std::string& long_ : LongFunctions(name, text, 60)) found.push_back(long_);
+            const auto lines = std::count(text.begin(), text.end(), '\n');
+            if (upper.contains(folder) && lines > 450)
+                found.push_back(name + " is " + std::to_string(lines) + " lines");
+        }
+    }
+    EXPECT_EQ(found, std::vector<std::string>());
+}
+
+TEST(Size, FindsTheLongFunctionsAndOnlyThem) {
+    const auto body = [](int lines) {
+        std::string text;
+        for (int n = 0; n < lines; ++n) text += "    call();\n";
+        return text;
+    };
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"int Short() {\n" + body(58) + "}\n", {}},
+        {"int Long() {\n" + body(59) + "}\n", {"a.cpp:1 is 61 lines"}},
+        {"Window::Window(QWidget* parent)\n    : QWidget(parent),\n      x_(1) {\n" + body(57) +
+             "}\n",
+         {"a.cpp:1 is 61 lines"}},
+        {"class Big {\n" + body(80) + "};\n", {}},
+        {"namespace {\n\nint Fine() {\n" + body(3) + "}\n\n}  // namespace\n", {}},
+        {"const int kTable[] = {\n" + body(80) + "};\n", {}},
+        {"int Declared();\nint Long() {\n" + body(70) + "}\n", {"a.cpp:2 is 72 lines"}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(LongFunctions("a.cpp", text, 60), expected) << text;
 }
 
 TEST(Format, EverySourceIsAsClangFormatWritesIt) {
