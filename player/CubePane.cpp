@@ -64,8 +64,10 @@ CubePane::CubePane(QWidget* parent)
     layout_->addWidget(problem_);
     layout_->addWidget(cube_, 1);
     layout_->addLayout(MakePushButtons());
-    layout_->addWidget(new QLabel(
-        tr("Hold a button with the mouse or keys 1, 2, 3; Shift-click latches it."), this));
+    auto* hint = new QLabel(
+        tr("Hold a button with the mouse or keys 1, 2, 3; Shift-click latches it."), this);
+    hint->setWordWrap(true);
+    layout_->addWidget(hint);
     layout_->addLayout(MakeControls());
     layout_->addLayout(MakeReadout());
     ShowWhere();
@@ -95,7 +97,16 @@ QLayout* CubePane::MakePushButtons() {
     return row;
 }
 
+// Two rows, so that the window with its frame panel fits beside the editor:
+// playing, then the chip and the real cube.
 QLayout* CubePane::MakeControls() {
+    auto* controls = new QVBoxLayout;
+    controls->addLayout(MakePlayingRow());
+    controls->addLayout(MakeCubeRow());
+    return controls;
+}
+
+QLayout* CubePane::MakePlayingRow() {
     pause_->setCheckable(true);
     pause_->setFocusPolicy(Qt::NoFocus);
     pause_->setToolTip(tr("Pause or play on (Space)"));
@@ -117,6 +128,16 @@ QLayout* CubePane::MakeControls() {
     speed_->setToolTip(tr("Simulated time against real time"));
     connect(speed_, &QComboBox::currentIndexChanged, this,
             [this](int index) { emit SpeedChanged(speed_->itemData(index).toDouble()); });
+    auto* playing = new QHBoxLayout;
+    playing->addWidget(pause_);
+    playing->addWidget(step_);
+    playing->addWidget(new QLabel(tr("Speed:"), this));
+    playing->addWidget(speed_);
+    playing->addStretch(1);
+    return playing;
+}
+
+QLayout* CubePane::MakeCubeRow() {
     compact_ = new QCheckBox(tr("Compact build"), this);
     compact_->setFocusPolicy(Qt::NoFocus);
     compact_->setToolTip(
@@ -142,17 +163,14 @@ QLayout* CubePane::MakeControls() {
     wiring->setFocusPolicy(Qt::NoFocus);
     wiring->setToolTip(tr("The pins and levels of your cube on the chip or board chosen"));
     connect(wiring, &QPushButton::clicked, this, &CubePane::WiringClicked);
-    auto* controls = new QHBoxLayout;
-    controls->addWidget(pause_);
-    controls->addWidget(step_);
-    controls->addWidget(new QLabel(tr("Speed:"), this));
-    controls->addWidget(speed_);
-    controls->addStretch(1);
-    controls->addWidget(chips_);
-    controls->addWidget(wiring);
-    controls->addWidget(compact_);
-    controls->addWidget(live_);
-    return controls;
+    chips_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    chips_->setMinimumContentsLength(18);
+    auto* cube = new QHBoxLayout;
+    cube->addWidget(chips_, 1);
+    cube->addWidget(wiring);
+    cube->addWidget(compact_);
+    cube->addWidget(live_);
+    return cube;
 }
 
 QLayout* CubePane::MakeReadout() {

@@ -87,6 +87,8 @@ class CubePane : public QWidget {
   private:
     QLayout* MakePushButtons();
     QLayout* MakeControls();
+    QLayout* MakePlayingRow();
+    QLayout* MakeCubeRow();
     QLayout* MakeReadout();
     void ShowWhere();
     // Takes the chip or wiring the list shows; false when its file is wrong.

@@ -38,6 +38,8 @@ PlayerFiles::PlayerFiles(QWidget* window, ProgramDocument& document, ProgramSour
       questions_(questions),
       line_(new QLabel(tr("No program open: open one, or drop a file here."), window)) {
     line_->setObjectName(QStringLiteral("file-line"));
+    // A long path never widens the window: what does not fit is cut, the tip holds it whole.
+    line_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     connect(&document_, &ProgramDocument::changed, this, &PlayerFiles::Loaded);
 }
 
@@ -54,6 +56,7 @@ void PlayerFiles::OpenFile(const QString& file) {
     // selection stays paused or held. Its program comes into the panel when read.
     emit AnotherProgram(false);
     line_->setText(lastFile_);
+    line_->setToolTip(lastFile_);
     line_->setProperty("path", lastFile_);
     window_->setWindowTitle(tr("%1[*] — LED cube player").arg(QFileInfo(file).fileName()));
     source_.Open(lastFile_);
