@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "chip/FirmwareBuild.h"
+#include "chip/IntelHex.h"
 #include "chip/SimulatedBoard.h"
 #include "compact/CompactBuild.h"
 #include "firmware/FirmwareText.h"

@@ -9,6 +9,7 @@
 
 #include "base/Language.h"
 #include "chip/FirmwareBuild.h"
+#include "chip/IntelHex.h"
 #include "firmware/FlashEstimate.h"
 
 namespace ledcube::chip {

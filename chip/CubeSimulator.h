@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chip/FirmwareBuild.h"
+#include "chip/IntelHex.h"
 #include "chip/ShowDecoder.h"
 #include "firmware/FirmwareText.h"
 

@@ -14,13 +14,10 @@
 #include "base/Language.h"
 #include "chip/ChildProcess.h"
 #include "chip/ChipSource.h"
+#include "chip/IntelHex.h"
 #include "firmware/FlashEstimate.h"
 #include "program/SimError.h"
 #include "program/SourceRewrite.h"
-
-extern "C" {
-#include <simavr/sim_hex.h>
-}
 
 namespace ledcube::chip {
 
@@ -165,19 +162,6 @@ Firmware BuildFirmware(std::string_view source, const std::string& fileName,
     };
     firmware.sizes = {flash, size(".data"), size(".bss") + size(".noinit"), chip};
     return firmware;
-}
-
-std::vector<HexChunk> ReadIntelHex(const fs::path& hex) {
-    ihex_chunk_p chunks = nullptr;
-    const int count = read_ihex_chunks(hex.c_str(), &chunks);
-    if (count < 0) throw program::SimError("cannot read the HEX " + hex.string());
-    std::vector<HexChunk> result;
-    for (int i = 0; i < count; ++i)
-        result.push_back(
-            {chunks[i].baseaddr,
-             std::vector<std::uint8_t>(chunks[i].data, chunks[i].data + chunks[i].size)});
-    free_ihex_chunks(chunks);
-    return result;
 }
 
 }  // namespace ledcube::chip

@@ -56,14 +56,4 @@ struct Firmware {
 Firmware BuildFirmware(std::string_view source, const std::string& fileName,
                        const ScratchFolder& scratch, const Chip& chip = kAtmega8535);
 
-// One run of bytes of an Intel HEX at its address.
-struct HexChunk {
-    std::uint32_t address;
-    std::vector<std::uint8_t> bytes;
-};
-
-// Reads an Intel HEX file (with simavr's reader): its runs of bytes at their
-// addresses. Raises SimError when the file cannot be read or is not a HEX.
-std::vector<HexChunk> ReadIntelHex(const std::filesystem::path& hex);
-
 }  // namespace ledcube::chip

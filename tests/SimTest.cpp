@@ -15,6 +15,7 @@
 #include "WindowDriver.h"
 #include "chip/CubeSimulator.h"
 #include "chip/FirmwareBuild.h"
+#include "chip/IntelHex.h"
 #include "chip/ShowDecoder.h"
 #include "gif/AnimatedGif.h"
 #include "kit/CubePainter.h"
