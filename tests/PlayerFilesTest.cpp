@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::CellsOn;
 
-QString Q(const fs::path& file) {
+QString QPath(const fs::path& file) {
     return QString::fromStdString(file.string());
 }
 
@@ -49,7 +49,7 @@ struct PlayerOnFiles {
         window.Questions().warn = [](const QString& message) {
             ADD_FAILURE() << message.toStdString();
         };
-        window.Questions().saveName = [this](const QString&) { return Q(saveAs); };
+        window.Questions().saveName = [this](const QString&) { return QPath(saveAs); };
         window.show();
     }
     fs::path Write(const std::string& name, const std::string& text) {
@@ -58,7 +58,7 @@ struct PlayerOnFiles {
     }
     // Opens the file and waits until its program plays.
     void Open(const fs::path& file) {
-        window.OpenFile(Q(file));
+        window.OpenFile(QPath(file));
         EXPECT_TRUE(Playing()) << file;
     }
     bool Playing() {
@@ -134,15 +134,15 @@ TEST(PlayerFiles, SaysAnUnfinishedProgramAndPlaysAnotherOfTheFile) {
 TEST(PlayerFiles, RecentFilesHoldWhatWasReadOrSavedAndNotWhatWasRefused) {
     PlayerOnFiles p;
     const fs::path notes = p.Write("notes.c", "int main(void) { return 0; }\n");
-    p.window.OpenFile(Q(notes));
+    p.window.OpenFile(QPath(notes));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !test::ProblemText(p.window).isEmpty(); }, 20000));
-    EXPECT_FALSE(p.Recent().contains(Q(notes))) << "a file that is no program";
+    EXPECT_FALSE(p.Recent().contains(QPath(notes))) << "a file that is no program";
     const fs::path cube = p.Write("cube.c", Program({CellsOn({1})}));
     p.Open(cube);
-    EXPECT_EQ(p.Recent().value(0), Q(cube));
+    EXPECT_EQ(p.Recent().value(0), QPath(cube));
     ASSERT_TRUE(p.window.SaveAs());
-    EXPECT_EQ(p.Recent().value(0), Q(p.saveAs)) << "saved as: opened first next time";
-    EXPECT_EQ(p.Recent().value(1), Q(cube));
+    EXPECT_EQ(p.Recent().value(0), QPath(p.saveAs)) << "saved as: opened first next time";
+    EXPECT_EQ(p.Recent().value(1), QPath(cube));
 }
 
 TEST(PlayerFiles, EveryLineIsTrueAfterUndoAndSave) {
