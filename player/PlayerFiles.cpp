@@ -151,18 +151,33 @@ void PlayerFiles::PlayWiringTest() {
     window_->setWindowTitle(tr("Wiring test — LED cube player"));
 }
 
+void PlayerFiles::AttachMenus(QMenu* recent, QMenu* programs) {
+    // Filled as they open, never while one of their actions runs.
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecent(recent); });
+    connect(programs, &QMenu::aboutToShow, this, [this, programs] { FillPrograms(programs); });
+    EnableMenus(recent, programs);
+}
+
+void PlayerFiles::EnableMenus(QMenu* recent, QMenu* programs) const {
+    recent->setEnabled(!recent_.isEmpty());
+    programs->setEnabled(ProgramsOfFile() > 1);
+}
+
+int PlayerFiles::ProgramsOfFile() const {
+    return wiringTest_ ? 0 : document_.ProgramsInFile();
+}
+
 void PlayerFiles::FillRecent(QMenu* menu) {
     menu->clear();
     for (const QString& file : recent_)
         menu->addAction(
             QFileInfo(file).fileName() + QStringLiteral("  —  ") + QFileInfo(file).absolutePath(),
             this, [this, file] { Guarded([&] { OpenFile(file); }); });
-    menu->setEnabled(!recent_.isEmpty());
 }
 
 void PlayerFiles::FillPrograms(QMenu* menu) {
     menu->clear();
-    const int count = wiringTest_ ? 0 : document_.ProgramsInFile();
+    const int count = ProgramsOfFile();
     for (int number = 1; number <= count; ++number) {
         QAction* action = menu->addAction(tr("Program &%1").arg(number), this, [this, number] {
             Guarded([&] {
@@ -174,7 +189,6 @@ void PlayerFiles::FillPrograms(QMenu* menu) {
         action->setCheckable(true);
         action->setChecked(number == document_.ProgramNumber());
     }
-    menu->setEnabled(count > 1);
 }
 
 bool PlayerFiles::IsFileDrop(const QMimeData* data) {

@@ -44,9 +44,10 @@ class PlayerFiles : public QObject {
     void PlayWiringTest();
     // True when there are no unsaved edits, or the user saved or discarded them.
     bool MayDropEdits();
-    // File → Open Recent and File → Program of the file, as they stand now.
-    void FillRecent(QMenu* menu);
-    void FillPrograms(QMenu* menu);
+    // File → Open Recent and File → Program of the file: filled as they open,
+    // enabled when they hold something.
+    void AttachMenus(QMenu* recent, QMenu* programs);
+    void EnableMenus(QMenu* recent, QMenu* programs) const;
     QStringList RecentFiles() const { return recent_; }
     void SetRecentFiles(const QStringList& files) { recent_ = files; }
     // A file dropped on the window: whether it is one, and opening it.
@@ -60,6 +61,9 @@ class PlayerFiles : public QObject {
     void AnotherProgram(bool wiringTest);
 
   private:
+    void FillRecent(QMenu* menu);
+    void FillPrograms(QMenu* menu);
+    int ProgramsOfFile() const;
     bool SaveTo(const QString& path);
     void Loaded(ProgramDocument::Change change);
     void ShowName();

@@ -106,6 +106,7 @@ QLayout* PlayerWindow::MakeFileRow() {
 void PlayerWindow::MakeMenus() {
     recent_ = new QMenu(this);
     programs_ = new QMenu(this);
+    files_->AttachMenus(recent_, programs_);
     WindowCommands commands;
     commands.newProgram = [this] { files_->NewProgram(); };
     commands.open = [this] { files_->ChooseFile(); };
@@ -325,8 +326,7 @@ void PlayerWindow::UpdateEditState() {
     menus_->UpdateEnabled(
         document_.ReadOnlyReason() || !program::AnimationFrames(document_.Content()).empty(),
         document_.SavesCleanCopy());
-    files_->FillRecent(recent_);
-    files_->FillPrograms(programs_);
+    files_->EnableMenus(recent_, programs_);
 }
 
 std::string PlayerWindow::ProgramToFlash() const {

@@ -12,7 +12,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <tuple>
 
 #include "InLanguage.h"
 #include "PlayerView.h"
@@ -117,17 +116,26 @@ TEST(PlayerFiles, SaysAnUnfinishedProgramAndPlaysAnotherOfTheFile) {
     p.Open(p.Write("two.c", first + unfinished));
     EXPECT_TRUE(p.WhereSays("unfinished: still being recorded, or the editor was closed"));
     EXPECT_TRUE(p.Shows(CellsOn({9})));
-    QAction* one = nullptr;
-    const QMenu* programs = nullptr;
-    for (const QMenu* menu : p.window.findChildren<QMenu*>())
-        for (QAction* action : menu->actions())
-            if (action->text() == "Program &1") std::tie(one, programs) = std::pair(action, menu);
+    // File → Program of the file, as it opens.
+    const auto programOne = [&p]() -> QAction* {
+        for (QMenu* menu : p.window.findChildren<QMenu*>()) {
+            if (!menu->title().contains("gram of the file")) continue;
+            EXPECT_TRUE(menu->isEnabled());
+            emit menu->aboutToShow();
+            for (QAction* action : menu->actions())
+                if (action->text() == "Program &1") return action;
+        }
+        return nullptr;
+    };
+    QAction* one = programOne();
     ASSERT_NE(one, nullptr) << "File → Program of the file lists the programs";
-    EXPECT_TRUE(programs->isEnabled());
+    EXPECT_FALSE(one->isChecked());
     one->trigger();
     EXPECT_TRUE(p.WhereSays("program 1 of the 2 in the file"))
         << test::WhereText(p.window).toStdString();
     EXPECT_TRUE(p.Shows(CellsOn({4})));
+    one = programOne();
+    ASSERT_NE(one, nullptr);
     EXPECT_TRUE(one->isChecked());
 }
 
