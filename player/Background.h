@@ -1,28 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFutureWatcher>
+#include <QCoreApplication>
 #include <QObject>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QPointer>
+#include <QThread>
 #include <type_traits>
 #include <utility>
 
 namespace ledcube::player {
 
-// Runs `work` on Qt's thread pool and gives its result to `done` on the
+// Runs `work` on a thread of its own and gives its result to `done` on the
 // thread of `context`, unless the context is gone by then: a window that
-// closes abandons its work, which ends on its own. The work must own all it
-// touches (capture by value), and never reach the context.
+// closes abandons its work, which ends on its own and deletes its thread. The
+// work must own all it touches (capture by value), and never reach the context.
+// The result crosses to the window's thread as a queued call, which
+// ThreadSanitizer sees (a thread pool's hand-over inside Qt it does not).
 template <typename Work, typename Done>
 void RunInBackground(QObject* context, Work work, Done done) {
-    using Result = std::invoke_result_t<Work>;
-    auto* watcher = new QFutureWatcher<Result>(context);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
-                     [watcher, done = std::move(done)] {
-                         done(watcher->result());
-                         watcher->deleteLater();
-                     });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
+    QThread* worker = QThread::create([receiver = QPointer<QObject>(context),
+                                       work = std::move(work), done = std::move(done)]() mutable {
+        auto result = work();
+        // To the application, which outlives the work; the context is asked there.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [receiver = std::move(receiver), done = std::move(done),
+             result = std::move(result)]() mutable {
+                if (!receiver.isNull()) done(result);
+            },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
 }
 
 }  // namespace ledcube::player
