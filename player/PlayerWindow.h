@@ -16,19 +16,19 @@
 #include "player/ProgramDocument.h"
 #include "player/ProgramSource.h"
 
-class CubeView;
 class QAction;
-class QLabel;
 class QMenu;
 
 namespace ledcube::player {
 
 class FramePanel;
 
-// The player's window: the file line, the cube pane and the edit pane side by
-// side, the menus, and the program's files (open, new, save, put on the cube,
-// export). It owns the engine's worker thread: started with the window,
-// stopped and waited for when the window goes.
+// The player's window: the layout of the file line, the cube pane and the
+// edit pane side by side under the menus, and what links them: the document
+// and its source feed the engine, the engine's news feeds the panes. It owns
+// the engine's worker thread: started with the window, stopped and waited for
+// when the window goes. The files, Live on the cube and the menus' table are
+// classes of their own.
 class PlayerWindow : public QWidget {
     Q_OBJECT
 

@@ -26,17 +26,24 @@ ProgramSource::ProgramSource(ProgramDocument& document, QObject* parent)
 }
 
 void ProgramSource::Open(const QString& file) {
-    another_ = true;
+    DropEdits();
     number_.reset();
-    sent_.reset();
     follower_.Follow(file);
 }
 
 void ProgramSource::ChooseProgram(int number) {
-    another_ = true;
+    DropEdits();
     number_ = number;
-    sent_.reset();
     Reload();
+}
+
+void ProgramSource::DropEdits() {
+    another_ = true;
+    sent_.reset();
+    // The user saved or dropped the edits: the file's program comes in their place.
+    dropping_ = true;
+    document_.New();
+    dropping_ = false;
 }
 
 void ProgramSource::Reload() {
@@ -77,7 +84,7 @@ void ProgramSource::Missing(const QString& problem) {
 }
 
 void ProgramSource::DocumentChanged(ProgramDocument::Change change) {
-    if (change == ProgramDocument::Change::Selected) return;
+    if (change == ProgramDocument::Change::Selected || dropping_) return;
     ProgramToPlay play = document_.ToPlay();
     if (sent_ && SamePlay(play, *sent_) && !another_) return;
     play.another = another_;

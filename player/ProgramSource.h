@@ -38,6 +38,8 @@ class ProgramSource : public QObject {
     void Problem(const QString& problem);
 
   private:
+    // Empties the document without playing it, before another program is read.
+    void DropEdits();
     void FileRead(const QString& path, const std::string& text);
     void Missing(const QString& problem);
     void DocumentChanged(ProgramDocument::Change change);
@@ -47,6 +49,7 @@ class ProgramSource : public QObject {
     std::optional<int> number_;          // the program of the file chosen; none: its last
     std::optional<ProgramToPlay> sent_;  // what the engine was last given
     bool another_ = true;                // the next program sent is another one
+    bool dropping_ = false;              // the document is emptied, nothing to play
 };
 
 }  // namespace ledcube::player

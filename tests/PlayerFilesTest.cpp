@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -172,6 +174,40 @@ TEST(PlayerFiles, EveryLineIsTrueAfterUndoAndSave) {
     EXPECT_TRUE(p.WhereSays("the only program in the file"))
         << "saved: the program of copy.c, " << test::WhereText(p.window).toStdString();
     EXPECT_TRUE(p.window.windowTitle().startsWith("copy.c"));
+}
+
+TEST(PlayerFiles, EditsDroppedGiveWayToTheProgramOpenedReloadedOrChosen) {
+    PlayerOnFiles p;
+    p.window.Questions().unsavedEdits = [](const QString&) { return QMessageBox::Discard; };
+    const fs::path two =
+        p.Write("two.c", Program({CellsOn({4})}) + Program({CellsOn({9}), CellsOn({8})}));
+    const fs::path other = p.Write("other.c", Program({CellsOn({27})}));
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"another file opened", [&] { p.window.OpenFile(QPath(other)); }},
+        {"the file reloaded", [&] { p.window.ReloadFile(); }},
+        {"another program of the file chosen",
+         [&] {
+             for (QMenu* menu : p.window.findChildren<QMenu*>())
+                 if (menu->title().contains("gram of the file")) {
+                     emit menu->aboutToShow();
+                     menu->actions().first()->trigger();
+                 }
+         }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        p.Open(two);
+        p.Select({0});
+        p.window.ToggleLamp(1);
+        ASSERT_TRUE(p.window.Document().Modified());
+        leave();
+        EXPECT_FALSE(p.window.Document().Modified());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !test::WhereText(p.window).contains("as edited in the player"); }, 20000))
+            << test::WhereText(p.window).toStdString();
+        EXPECT_EQ(p.window.Document().Content().blocks.empty(), false);
+        EXPECT_NE(p.window.Document().Content().blocks[0].frame.cells, CellsOn({1, 9}));
+    }
 }
 
 TEST(PlayerFiles, AReadOnlyProgramIsSavedAsACleanCopyThatCanBeEdited) {
