@@ -43,11 +43,6 @@ PlayerFiles::PlayerFiles(QWidget* window, ProgramDocument& document, ProgramSour
     connect(&document_, &ProgramDocument::changed, this, &PlayerFiles::Loaded);
 }
 
-QString PlayerFiles::ProgramName() const {
-    return document_.Path().isEmpty() ? QStringLiteral("new.c")
-                                      : QFileInfo(document_.Path()).fileName();
-}
-
 void PlayerFiles::OpenFile(const QString& file) {
     if (!MayDropEdits()) return;
     wiringTest_ = false;

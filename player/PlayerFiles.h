@@ -53,8 +53,6 @@ class PlayerFiles : public QObject {
     // A file dropped on the window: whether it is one, and opening it.
     static bool IsFileDrop(const QMimeData* data);
     void Drop(const QMimeData* data);
-    // The program's file name in messages: "new.c" before it has one.
-    QString ProgramName() const;
 
   signals:
     // Another program plays from its start; `wiringTest` when it is the wiring test.

@@ -60,7 +60,7 @@ PlayerWindow::PlayerWindow(chip::Clock clock, QWidget* parent)
       editPane_(new EditPane(this)),
       live_(new LiveControl(
           this, cubePane_, questions_,
-          {[this] { return ProgramToFlash(); }, [this] { return files_->ProgramName(); }},
+          {[this] { return ProgramToFlash(); }, [this] { return document_.Name(); }},
           [this](std::function<void(PlayerEngine&)> command) { Post(std::move(command)); })) {
     setWindowTitle(tr("LED cube player"));
     setAcceptDrops(true);

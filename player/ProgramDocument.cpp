@@ -130,8 +130,16 @@ bool ProgramDocument::AsInFile() const {
     return !path_.isEmpty() && (readOnly_ || animation_ == fileAnimation_);
 }
 
+QString ProgramDocument::Name() const {
+    return path_.isEmpty() ? QStringLiteral("new.c") : QFileInfo(path_).fileName();
+}
+
 QString ProgramDocument::WhereText() const {
-    if (!AsInFile()) return tr("the program as edited in the player");
+    return WhereText(AsInFile());
+}
+
+QString ProgramDocument::WhereText(bool asInFile) const {
+    if (!asInFile) return tr("the program as edited in the player");
     if (savedByUs_) return {};
     QString where;
     const auto add = [&where](const QString& note) {
@@ -161,9 +169,11 @@ QString ProgramDocument::WhereText() const {
 
 ProgramToPlay ProgramDocument::ToPlay() const {
     ProgramToPlay play;
-    play.name = path_.isEmpty() ? QStringLiteral("new.c") : QFileInfo(path_).fileName();
-    play.where = WhereText();
-    if (!AsInFile() || savedByUs_) {
+    // Whether it is the file's is a walk over every block: asked once.
+    const bool asInFile = AsInFile();
+    play.name = Name();
+    play.where = WhereText(asInFile);
+    if (!asInFile || savedByUs_) {
         play.text = Text();
         play.frames = program::AnimationFrames(animation_);
         return play;

@@ -56,6 +56,8 @@ class ProgramDocument : public QObject {
     ProgramToPlay ToPlay() const;
     // Which program of the file plays and what is unusual about it, or that it is edited.
     QString WhereText() const;
+    // The program's file name in messages: "new.c" before it has one.
+    QString Name() const;
 
     const program::Animation& Content() const { return animation_; }
     std::string Text() const { return program::AnimationText(animation_); }
@@ -127,6 +129,7 @@ class ProgramDocument : public QObject {
     void Edit(const QString& name, const AnimationChange& change);
     // The program is the file's, as read or written: not edited since.
     bool AsInFile() const;
+    QString WhereText(bool asInFile) const;
     void Put(const program::Animation& animation, const std::vector<int>& selection,
              Change change = Change::Edited);
 
