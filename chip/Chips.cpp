@@ -34,13 +34,14 @@ std::optional<Chip> ChipNamed(std::string_view id) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const Chip& chip : kChips)
         if (lower == chip.id) return chip;
+    if (lower == kMega2560.id) return kMega2560;
     return std::nullopt;
 }
 
 std::string ChipNames() {
     std::string names;
     for (const Chip& chip : kChips) names += std::string(names.empty() ? "" : ", ") + chip.id;
-    return names;
+    return names + ", " + kMega2560.id;
 }
 
 Chip WithClock(Chip chip, unsigned clockHz) {

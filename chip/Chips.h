@@ -16,6 +16,7 @@ enum class Wiring {
     Atmega8535,  // the cube's own chip: the program's pins, our register header
     FortyPin,    // the 40-pin family, same pins: avr-libc's registers, JTAG switched off
     Arduino,     // the Uno and Nano's header pins: LEDs on D2-D10, layers A0-A2, buttons A3-A5
+    Mega,        // the Arduino Mega 2560's header pins, for cubes of 4 and more a side
 };
 
 // Where a wire of the cube is on a chip: the port letter and bit.
@@ -122,13 +123,27 @@ inline constexpr Chip kNanoOld{"nano-old",
                                57600,
                                "/dev/ttyUSB0"};
 
-// Every chip and board, the cube's own first.
+// The Mega's bootloader (stk500v2) keeps 8 KB; it serves cubes of 4 and more a side.
+inline constexpr Chip kMega2560{"mega",
+                                "Arduino Mega 2560 (ATmega2560)",
+                                "atmega2560",
+                                "atmega2560",
+                                "m2560",
+                                262144 - 8192,
+                                8192,
+                                kBoardClockHz,
+                                Wiring::Mega,
+                                "wiring",
+                                115200,
+                                "/dev/ttyACM0"};
+
+// Every chip and board for the 3×3×3, the cube's own first.
 std::span<const Chip> Chips();
 
-// The chip of a --chip name, any letter case; none when unknown.
+// The chip of a --chip name, any letter case (the Mega too); none when unknown.
 std::optional<Chip> ChipNamed(std::string_view id);
 
-// "atmega8535, atmega16, ..., nano-old"
+// "atmega8535, atmega16, ..., nano-old, mega"
 std::string ChipNames();
 
 // The chip running at another clock.

@@ -123,11 +123,16 @@ std::string NotFittingMessage(const ProgramSizes& sizes) {
 
 Firmware BuildFirmware(std::string_view source, const std::string& fileName,
                        const ScratchFolder& scratch, const Chip& chip) {
+    WriteFile(scratch.Path() / "mega8535.h", ChipHeader(chip));
+    WriteFile(scratch.Path() / "delay.h", program::DelayHeader());
+    return CompileFirmware(SourceForChip(source, chip), fileName, scratch, chip);
+}
+
+Firmware CompileFirmware(std::string_view source, const std::string& fileName,
+                         const ScratchFolder& scratch, const Chip& chip) {
     const fs::path folder = scratch.Path();
     const fs::path file = folder / fs::path(fileName).filename();
-    WriteFile(file, SourceForChip(source, chip));
-    WriteFile(folder / "mega8535.h", ChipHeader(chip));
-    WriteFile(folder / "delay.h", program::DelayHeader());
+    WriteFile(file, source);
 
     // avr-gcc runs in the scratch folder so that its messages name the file alone.
     // Flash and RAM are opened up (code up to where the data's addresses

@@ -56,4 +56,9 @@ struct Firmware {
 Firmware BuildFirmware(std::string_view source, const std::string& fileName,
                        const ScratchFolder& scratch, const Chip& chip = kAtmega8535);
 
+// Compiles C for avr-libc as it stands, as BuildFirmware does the generated
+// program once it is made standard C for the chip.
+Firmware CompileFirmware(std::string_view source, const std::string& fileName,
+                         const ScratchFolder& scratch, const Chip& chip);
+
 }  // namespace ledcube::chip

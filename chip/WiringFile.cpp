@@ -7,38 +7,12 @@
 
 #include "base/Language.h"
 #include "chip/FirmwareBuild.h"
+#include "chip/WiringSettings.h"
 #include "program/SimError.h"
 
 namespace ledcube::chip {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-std::string Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-// "leds   lit" as "leds lit": the words of a setting's name, lower case.
-std::string SettingKey(std::string_view name) {
-    std::string key;
-    for (const char c : Lower(name)) {
-        if (c == ' ' || c == '\t') {
-            if (!key.empty() && key.back() != ' ') key += ' ';
-        } else {
-            key += c;
-        }
-    }
-    return key;
-}
 
 std::string PortPinName(Pin pin) {
     return std::string("P") + pin.port + std::to_string(pin.bit);
@@ -64,10 +38,6 @@ struct LevelSetting {
 constexpr LevelSetting kLevels[] = {{"leds lit", &PinWiring::ledsLitHigh},
                                     {"layers on", &PinWiring::layersOnHigh},
                                     {"buttons pressed", &PinWiring::buttonsPressedHigh}};
-
-std::string Refusal(std::string_view name, int line, const std::string& sentence) {
-    return Tr("Wiring", "%1, line %2: %3").Arg(name).Arg(line).Arg(sentence);
-}
 
 }  // namespace
 
@@ -129,86 +99,6 @@ std::string PinName(const Chip& chip, Pin pin) {
 }
 
 namespace {
-
-// A wiring file's settings as it gives them: each value with its line, and
-// the key as the file spells it.
-struct WiringSettings {
-    struct Given {
-        std::string value;
-        int line;
-    };
-    std::map<std::string, Given> given;
-    std::map<std::string, std::string> spelled;
-};
-
-// Reads the settings, refusing a line that is none or a setting given twice.
-WiringSettings ReadSettings(std::string_view text, std::string_view name) {
-    WiringSettings settings;
-    std::vector<std::string> known = {"chip", "leds lit", "layers on", "buttons pressed"};
-    for (int line = 0; line < kWiredLines; ++line) known.push_back(Lower(LineName(line)));
-    int number = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view raw = text.substr(start, end - start);
-        start = end + 1;
-        ++number;
-        raw = raw.substr(0, std::min(raw.find('#'), raw.size()));
-        const std::string content = Trimmed(raw);
-        if (content.empty()) continue;
-        const std::size_t equals = content.find('=');
-        if (equals == std::string::npos)
-            throw program::SimError(Refusal(
-                name, number,
-                Tr("Wiring", "a setting reads NAME = VALUE, as in \"LED1 = D13\", not \"%1\"")
-                    .Arg(content)));
-        const std::string spelled = Trimmed(std::string_view(content).substr(0, equals));
-        const std::string key = SettingKey(spelled);
-        const std::string value = Trimmed(std::string_view(content).substr(equals + 1));
-        if (std::find(known.begin(), known.end(), key) == known.end())
-            throw program::SimError(Refusal(
-                name, number,
-                Tr("Wiring",
-                   "\"%1\" is no setting of a wiring (chip, LED1 to LED9, Etage1 to Etage3, BP1 to "
-                   "BP3, leds lit, layers on, buttons pressed)")
-                    .Arg(spelled)));
-        if (const auto before = settings.given.find(key); before != settings.given.end())
-            throw program::SimError(Refusal(name, number,
-                                            Tr("Wiring", "%1 is given twice (first on line %2)")
-                                                .Arg(spelled)
-                                                .Arg(before->second.line)));
-        settings.given[key] = {value, number};
-        settings.spelled[key] = spelled;
-    }
-    return settings;
-}
-
-// The chip the file names, or the one given (--chip), which it must not contradict.
-Chip ChipOf(const WiringSettings& settings, std::string_view name,
-            const std::optional<Chip>& given) {
-    const auto chipLine = settings.given.find("chip");
-    if (chipLine == settings.given.end()) return given.value_or(kAtmega8535);
-    const std::optional<Chip> named = ChipNamed(chipLine->second.value);
-    if (!named)
-        throw program::SimError(Refusal(name, chipLine->second.line,
-                                        Tr("Wiring", "there is no chip \"%1\" (%2)")
-                                            .Arg(chipLine->second.value)
-                                            .Arg(ChipNames())));
-    if (given && std::string_view(given->id) != named->id)
-        throw program::SimError(
-            Refusal(name, chipLine->second.line,
-                    Tr("Wiring", "the wiring is for the %1, and --chip names the %2")
-                        .Arg(named->id)
-                        .Arg(given->id)));
-    return given.value_or(*named);
-}
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
-}
 
 // The pin the file gives wired line `line` (LED, layer or button), refused
 // when the chip has no such pin, cannot use it so, or another line has it.
@@ -284,7 +174,16 @@ void ReadLevels(const WiringSettings& settings, std::string_view name, PinWiring
 
 WiringRead ReadWiring(std::string_view text, std::string_view name,
                       const std::optional<Chip>& given) {
-    const WiringSettings settings = ReadSettings(text, name);
+    std::vector<std::string> known = {"chip", "leds lit", "layers on", "buttons pressed"};
+    for (int line = 0; line < kWiredLines; ++line) known.push_back(Lower(LineName(line)));
+    const WiringSettings settings =
+        ReadSettings(text, name, known, [](const std::string& spelled) {
+            return Tr("Wiring",
+                      "\"%1\" is no setting of a wiring (chip, LED1 to LED9, Etage1 to Etage3, "
+                      "BP1 to BP3, leds lit, layers on, buttons pressed)")
+                .Arg(spelled)
+                .Str();
+        });
     WiringRead read{ChipOf(settings, name, given), {}, {}};
     const std::vector<ChipPin> pins = ChipPins(read.chip);
     std::map<std::pair<char, int>, int> taken;  // pin: the wired line that took it

@@ -36,6 +36,12 @@ function random(seed) {
         return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
     };
 }
+// Step t of a run from 0 to count - 1 and back: 0, 1, 2, 1, 0, 1, ... for 3.
+function bounce(t, count) {
+    if (count < 2) return 0;
+    var k = t % (2 * count - 2);
+    return k < count ? k : 2 * count - 2 - k;
+}
 function shuffled(count, seed) {
     var items = [];
     for (var i = 0; i < count; ++i) items.push(i);
@@ -50,10 +56,11 @@ function shuffled(count, seed) {
     return items;
 }
 function oneByOne(t, n, s, value) {
-    var order = shuffled(27, s.order === "random" ? s.seed : undefined);
-    var count = Math.min(27, Math.ceil((t + 1) * 27 / n));
+    var all = s.size * s.size * s.size;
+    var order = shuffled(all, s.order === "random" ? s.seed : undefined);
+    var count = Math.min(all, Math.ceil((t + 1) * all / n));
     var cells = [];
-    for (var i = 0; i < 27; ++i) cells.push(!value);
+    for (var i = 0; i < all; ++i) cells.push(!value);
     for (var c = 0; c < count; ++c) cells[order[c]] = value;
     return cells;
 }
@@ -259,55 +266,57 @@ namespace {
 // Why a script's call failed: its error where it is, or that it ran too long.
 using Failure = std::function<program::SimError(const QJSValue& error)>;
 
-// Frame t of n as the script's frame(t, n, s) gives it: an array of 27 cells.
-CellState CellsOfFrame(QJSValue frame, int t, int frames, const QJSValue& settings,
+// Frame t of n as the script's frame(t, n, s) gives it: an array of N³ cells.
+CubeCells CellsOfFrame(QJSValue frame, int t, int frames, const QJSValue& settings, int size,
                        const std::string& file, const Failure& failed) {
     const QJSValue result = frame.call({QJSValue(t), QJSValue(frames), settings});
     if (result.isError()) throw failed(result);
-    if (!result.isArray() || result.property(QStringLiteral("length")).toInt() != kCellCount)
+    CubeCells cells(size);
+    if (!result.isArray() || result.property(QStringLiteral("length")).toInt() != cells.Count())
         throw program::SimError(
-            Tr("Effects", "%1: frame(%2, %3) returned %4, not an array of 27 cells")
+            (size == 3 ? Tr("Effects", "%1: frame(%2, %3) returned %4, not an array of 27 cells")
+                       : Tr("Effects", "%1: frame(%2, %3) returned %4, not an array of %5 cells"))
                 .Arg(file)
                 .Arg(t)
                 .Arg(frames)
                 .Arg(Str(result.toString()))
+                .Arg(cells.Count())
                 .Str());
-    CellState cells;
-    for (int n = 1; n <= kCellCount; ++n)
+    for (int n = 1; n <= cells.Count(); ++n)
         cells.Set(n, result.property(static_cast<quint32>(n - 1)).toBool());
     return cells;
 }
 
 // Frame t of n as the script's lit(x, y, z, t, n, s) gives it, cell by cell.
-CellState CellsOfLit(QJSValue lit, int t, int frames, const QJSValue& settings,
+CubeCells CellsOfLit(QJSValue lit, int t, int frames, const QJSValue& settings, int size,
                      const std::string& file, const Failure& failed) {
-    CellState cells;
-    for (int n = 1; n <= kCellCount; ++n) {
-        const CellPlace place = PlaceOf(n);
-        const QJSValue result =
-            lit.call({QJSValue(place.column), QJSValue(place.row), QJSValue(place.layer - 1),
-                      QJSValue(t), QJSValue(frames), settings});
-        if (result.isError()) throw failed(result);
-        if (!result.isBool() && !result.isNumber())
-            throw program::SimError(
-                Tr("Effects", "%1: lit(%2, %3, %4, %5, %6) returned %7, not true or false")
-                    .Arg(file)
-                    .Arg(place.column)
-                    .Arg(place.row)
-                    .Arg(place.layer - 1)
-                    .Arg(t)
-                    .Arg(frames)
-                    .Arg(Str(result.toString()))
-                    .Str());
-        cells.Set(n, result.toBool());
-    }
+    CubeCells cells(size);
+    for (int z = 0; z < size; ++z)
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QJSValue result = lit.call({QJSValue(x), QJSValue(y), QJSValue(z),
+                                                  QJSValue(t), QJSValue(frames), settings});
+                if (result.isError()) throw failed(result);
+                if (!result.isBool() && !result.isNumber())
+                    throw program::SimError(
+                        Tr("Effects", "%1: lit(%2, %3, %4, %5, %6) returned %7, not true or false")
+                            .Arg(file)
+                            .Arg(x)
+                            .Arg(y)
+                            .Arg(z)
+                            .Arg(t)
+                            .Arg(frames)
+                            .Arg(Str(result.toString()))
+                            .Str());
+                cells.Set(x, y, z, result.toBool());
+            }
     return cells;
 }
 
 }  // namespace
 
-std::vector<CellState> RunEffect(const Effect& effect, const SettingValues& values, int frames,
-                                 int limitMs) {
+std::vector<CubeCells> RunCubeEffect(const Effect& effect, const SettingValues& values,
+                                     int frames, int size, int limitMs) {
     QJSEngine engine;
     Evaluate(engine, effect.name, effect.source);
     QJSValue settings = engine.newObject();
@@ -317,11 +326,12 @@ std::vector<CellState> RunEffect(const Effect& effect, const SettingValues& valu
             QString::fromStdString(setting.name),
             *ValueOf(setting, given != values.end() ? given->second : setting.byDefault));
     }
+    settings.setProperty(QStringLiteral("size"), size);
     const QJSValue global = engine.globalObject();
     const QJSValue lit = global.property(QStringLiteral("lit"));
     const QJSValue frame = global.property(QStringLiteral("frame"));
     const std::string file = FileName(effect.name);
-    std::vector<CellState> shown;
+    std::vector<CubeCells> shown;
     const Watchdog watchdog(engine, limitMs);
     const auto failed = [&](const QJSValue& error) {
         if (watchdog.Fired())
@@ -333,8 +343,20 @@ std::vector<CellState> RunEffect(const Effect& effect, const SettingValues& valu
         return program::SimError(Where(file, error));
     };
     for (int t = 0; t < frames; ++t)
-        shown.push_back(frame.isCallable() ? CellsOfFrame(frame, t, frames, settings, file, failed)
-                                           : CellsOfLit(lit, t, frames, settings, file, failed));
+        shown.push_back(frame.isCallable()
+                            ? CellsOfFrame(frame, t, frames, settings, size, file, failed)
+                            : CellsOfLit(lit, t, frames, settings, size, file, failed));
+    return shown;
+}
+
+std::vector<CellState> RunEffect(const Effect& effect, const SettingValues& values, int frames,
+                                 int limitMs) {
+    std::vector<CellState> shown;
+    for (const CubeCells& cube : RunCubeEffect(effect, values, frames, 3, limitMs)) {
+        CellState cells;
+        for (int n = 1; n <= kCellCount; ++n) cells.Set(n, cube.Get(n));
+        shown.push_back(cells);
+    }
     return shown;
 }
 

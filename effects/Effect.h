@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/CellModel.h"
+#include "model/CubeCells.h"
 
 namespace ledcube::effects {
 
@@ -23,10 +24,11 @@ struct Setting {
 };
 
 // An effect: a small JavaScript file that says, for frame t of n, which of
-// the 27 cells are lit, by a function lit(x, y, z, t, n, s) or a whole frame
+// the cells are lit, by a function lit(x, y, z, t, n, s) or a whole frame
 // at once by frame(t, n, s); `s` holds the settings' values. x is the column
 // from the left (0) to the right (2), y the row from the back (0) to the front
-// (2), z the layer from the bottom (0) to the top (2).
+// (2), z the layer from the bottom (0) to the top (2) on a 3×3×3; `s.size`
+// holds the LEDs a side (x, y and z run from 0 to s.size - 1).
 struct Effect {
     std::string name;  // the file's name without .js
     std::string source;
@@ -54,6 +56,9 @@ SettingValues ChooseValues(const Effect& effect, const SettingValues& given);
 // and when it runs past `limitMs` (it is interrupted).
 std::vector<CellState> RunEffect(const Effect& effect, const SettingValues& values, int frames,
                                  int limitMs = 1000);
+// The same on a cube of `size` LEDs a side (3 to 8).
+std::vector<CubeCells> RunCubeEffect(const Effect& effect, const SettingValues& values,
+                                     int frames, int size, int limitMs = 1000);
 
 // An effect's frames when nobody says otherwise.
 inline constexpr int kEffectFrames = 24;

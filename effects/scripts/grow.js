@@ -3,7 +3,9 @@
 // one step further from the centre (the faces' centres, the edges, the corners).
 var settings = [];
 
-function lit(x, y, z, t, n) {
-    var reach = [0, 1, 2, 3, 2, 1][t % 6];
-    return Math.abs(x - 1) + Math.abs(y - 1) + Math.abs(z - 1) <= reach;
+function lit(x, y, z, t, n, s) {
+    // On an even cube the centre is between LEDs: the nearest are 1.5 from it.
+    var c = (s.size - 1) / 2, nearest = 3 * (c - Math.floor(c));
+    var reach = bounce(t, 3 * c - nearest + 1);
+    return Math.abs(x - c) + Math.abs(y - c) + Math.abs(z - c) - nearest <= reach;
 }

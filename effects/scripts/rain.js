@@ -7,9 +7,9 @@ var settings = [
 
 // Whether a drop starts above column (x, y) at frame k.
 function born(x, y, k, s) {
-    return k >= 0 && random(s.seed * 1000003 + k * 9 + y * 3 + x)() < s.density;
+    return k >= 0 && random(s.seed * 1000003 + k * s.size * s.size + y * s.size + x)() < s.density;
 }
 
 function lit(x, y, z, t, n, s) {
-    return born(x, y, t - (2 - z), s);
+    return born(x, y, t - (s.size - 1 - z), s);
 }

@@ -9,14 +9,15 @@ var settings = [
 var snake = null;
 
 function neighbours(cell) {
-    var x = cell % 3, y = Math.floor(cell / 3) % 3, z = Math.floor(cell / 9);
+    var n = snake.size;
+    var x = cell % n, y = Math.floor(cell / n) % n, z = Math.floor(cell / (n * n));
     var around = [];
     if (x > 0) around.push(cell - 1);
-    if (x < 2) around.push(cell + 1);
-    if (y > 0) around.push(cell - 3);
-    if (y < 2) around.push(cell + 3);
-    if (z > 0) around.push(cell - 9);
-    if (z < 2) around.push(cell + 9);
+    if (x < n - 1) around.push(cell + 1);
+    if (y > 0) around.push(cell - n);
+    if (y < n - 1) around.push(cell + n);
+    if (z > 0) around.push(cell - n * n);
+    if (z < n - 1) around.push(cell + n * n);
     return around;
 }
 
@@ -36,14 +37,14 @@ function step(s) {
 
 function frame(t, n, s) {
     if (t === 0 || snake === null || snake.t !== t - 1) {
-        snake = {t: 0, next: random(s.seed), body: []};
-        snake.body.push(Math.floor(snake.next() * 27));
+        snake = {t: 0, next: random(s.seed), body: [], size: s.size};
+        snake.body.push(Math.floor(snake.next() * s.size * s.size * s.size));
         for (var i = 0; i < t; ++i) step(s);
     } else {
         step(s);
     }
     snake.t = t;
     var cells = [];
-    for (var c = 0; c < 27; ++c) cells.push(snake.body.indexOf(c) >= 0);
+    for (var c = 0; c < s.size * s.size * s.size; ++c) cells.push(snake.body.indexOf(c) >= 0);
     return cells;
 }

@@ -8,9 +8,10 @@ var settings = [
 function frame(t, n, s) {
     var next = random(s.seed * 7919 + t);
     var cells = [];
-    for (var i = 0; i < 27; ++i) cells.push(false);
-    for (var lit = 0; lit < s.count;) {
-        var c = Math.floor(next() * 27);
+    var all = s.size * s.size * s.size;
+    for (var i = 0; i < all; ++i) cells.push(false);
+    for (var lit = 0; lit < Math.min(s.count, all);) {
+        var c = Math.floor(next() * all);
         if (!cells[c]) {
             cells[c] = true;
             ++lit;

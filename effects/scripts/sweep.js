@@ -6,7 +6,7 @@ var settings = [
 ];
 
 function lit(x, y, z, t, n, s) {
-    var at = s.way === "one-way" ? t % 3 : [0, 1, 2, 1][t % 4];
+    var at = s.way === "one-way" ? t % s.size : bounce(t, s.size);
     var along = s.axis === "x" ? x : s.axis === "y" ? y : z;
     return along === at;
 }

@@ -6,5 +6,5 @@ var settings = [
 
 function lit(x, y, z, t, n, s) {
     var along = s.across === "y" ? y : x;
-    return z === [0, 1, 2, 1][(t + along) % 4];
+    return z === bounce(t + along, s.size);
 }

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "chip/CubeWiring.h"
+#include "program/CubeProgram.h"
+
+namespace ledcube::chip {
+
+// CPU cycles of one layer's slot of a cube of `size` at a clock: a pass over
+// the layers takes at most kCubePassMs.
+unsigned CubeSlotCycles(unsigned clockHz, int size);
+// How long a pass lasts on the chip, in ms.
+double CubePassMs(unsigned clockHz, int size);
+// "13 passes ≈ 104 ms" of a frame of `ms` on the chip.
+std::string CubeFrameText(int ms, unsigned clockHz, int size);
+
+// The program file of a cube of 4 or more a side: complete firmware in C for
+// the chip and wiring its first lines name, which avr-gcc builds as it stands.
+// A timer paces the layers: each slot the columns go dark (the layers off,
+// or the registers' outputs disabled), the next layer's columns are set, then
+// its layer goes on; the frames are a table in flash, one a line, which the
+// main loop walks as the buttons say, a frame lasting whole passes.
+std::string CubeProgramText(const program::CubeProgram& program, const Chip& chip,
+                            const CubeWiring& wiring);
+
+// The bytes of flash a table row of a cube of `size` takes.
+int CubeRowBytes(int size);
+
+}  // namespace ledcube::chip

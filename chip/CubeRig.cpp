@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chip/CubeRig.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "base/Language.h"
+#include "chip/IntelHex.h"
+#include "firmware/Buttons.h"
+#include "program/SimError.h"
+
+extern "C" {
+#include <simavr/avr_extint.h>
+#include <simavr/avr_ioport.h>
+#include <simavr/avr_spi.h>
+#include <simavr/parts/hc595.h>
+#include <simavr/sim_avr.h>
+}
+
+namespace ledcube::chip {
+
+namespace {
+
+void QuietLogger(avr_t*, const int level, const char* format, va_list arguments) {
+    if (level <= LOG_ERROR) std::vfprintf(stderr, format, arguments);
+}
+
+}  // namespace
+
+// A port of the chip the cube's wires are on: what the program drives out.
+struct CubeRig::Port {
+    CubeRig* rig;
+    char name;
+    std::uint8_t output = 0;
+    std::uint8_t directions = 0;
+};
+
+// One 74HC595 of the chain, simavr's part, and what it last latched out.
+struct CubeRig::Register {
+    CubeRig* rig;
+    hc595_t part{};
+    std::uint8_t latched = 0;
+};
+
+CubeRig::CubeRig(const std::filesystem::path& hex, const Chip& chip, const CubeWiring& wiring)
+    : chip_(chip), wiring_(wiring) {
+    avr_global_logger_set(QuietLogger);
+    avr_ = avr_make_mcu_by_name(chip.simCore);
+    if (avr_ == nullptr)
+        throw program::SimError(std::string("the simulator has no core ") + chip.simCore);
+    avr_init(avr_);
+    avr_->log = LOG_ERROR;
+    avr_->frequency = chip.clockHz;
+    avr_->sleep = [](avr_t*, avr_cycle_count_t) {};
+    for (std::uint8_t line = 0; line < EXTINT_COUNT; ++line)
+        avr_extint_set_strict_lvl_trig(avr_, line, 0);
+    Load(hex);
+    std::vector<char> names;
+    for (const std::vector<Pin>* pins : {&wiring.columns, &wiring.layers})
+        for (const Pin pin : *pins) names.push_back(pin.port);
+    if (wiring.enable) names.push_back(wiring.enable->port);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const char name : names) {
+        auto& port = ports_.emplace_back(std::make_unique<Port>(Port{this, name}));
+        avr_irq_register_notify(avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(name), IOPORT_IRQ_REG_PORT),
+                                OnPort, port.get());
+        avr_irq_register_notify(
+            avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(name), IOPORT_IRQ_DIRECTION_ALL),
+            OnDirection, port.get());
+    }
+    if (wiring.driver == CubeDriver::Shift) ConnectChain();
+    HoldButtons(SwitchCombination::Aucun);
+}
+
+CubeRig::~CubeRig() {
+    if (avr_ != nullptr) avr_terminate(avr_);
+}
+
+void CubeRig::Load(const std::filesystem::path& hex) {
+    for (const HexChunk& chunk : ReadIntelHex(hex)) {
+        if (chunk.address + chunk.bytes.size() > static_cast<std::size_t>(avr_->flashend) + 1) {
+            avr_terminate(avr_);
+            avr_ = nullptr;
+            throw program::SimError(
+                Tr("Simulator", "the HEX does not fit the flash of the %1").Arg(chip_.name));
+        }
+        avr_loadcode(avr_, const_cast<std::uint8_t*>(chunk.bytes.data()),
+                     static_cast<std::uint32_t>(chunk.bytes.size()), chunk.address);
+        avr_->codeend = std::max<std::uint32_t>(
+            avr_->codeend, chunk.address + static_cast<std::uint32_t>(chunk.bytes.size()));
+    }
+}
+
+void CubeRig::ConnectChain() {
+    // The chip's SPI shifts into the register nearest it, which passes on what
+    // it shifts out to the next; the latch pin clocks them all.
+    avr_irq_t* in = avr_io_getirq(avr_, AVR_IOCTL_SPI_GETIRQ(0), SPI_IRQ_OUTPUT);
+    avr_irq_t* latch = avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(wiring_.latch.port),
+                                     wiring_.latch.bit);
+    for (int k = 0; k < ChainRegisters(wiring_); ++k) {
+        auto& chained = chain_.emplace_back(std::make_unique<Register>(Register{this}));
+        hc595_init(avr_, &chained->part);
+        avr_connect_irq(in, chained->part.irq + IRQ_HC595_SPI_BYTE_IN);
+        avr_connect_irq(latch, chained->part.irq + IRQ_HC595_IN_LATCH);
+        avr_irq_register_notify(chained->part.irq + IRQ_HC595_OUT, OnLatched, chained.get());
+        in = chained->part.irq + IRQ_HC595_SPI_BYTE_OUT;
+    }
+}
+
+void CubeRig::OnPort(avr_irq_t*, std::uint32_t value, void* param) {
+    auto* port = static_cast<Port*>(param);
+    port->output = static_cast<std::uint8_t>(value);
+    port->rig->Update();
+}
+
+void CubeRig::OnDirection(avr_irq_t*, std::uint32_t value, void* param) {
+    auto* port = static_cast<Port*>(param);
+    port->directions = static_cast<std::uint8_t>(value);
+    port->rig->Update();
+}
+
+void CubeRig::OnLatched(avr_irq_t*, std::uint32_t value, void* param) {
+    auto* chained = static_cast<Register*>(param);
+    chained->latched = static_cast<std::uint8_t>(value);
+    chained->rig->Update();
+}
+
+bool CubeRig::Driven(Pin pin) const {
+    for (const auto& port : ports_)
+        if (port->name == pin.port) return (port->directions >> pin.bit) & 1;
+    return false;
+}
+
+bool CubeRig::Level(Pin pin) const {
+    for (const auto& port : ports_)
+        if (port->name == pin.port) return (port->output >> pin.bit) & 1;
+    return false;
+}
+
+void CubeRig::Update() {
+    CubeLamps lamps;
+    const int columns = wiring_.size * wiring_.size;
+    // Output enable high: the registers' outputs float, nothing lights.
+    const bool outputs = !wiring_.enable || !(Driven(*wiring_.enable) && Level(*wiring_.enable));
+    for (int c = 0; c < columns; ++c) {
+        bool lit = false;
+        if (wiring_.driver == CubeDriver::Direct) {
+            const Pin pin = wiring_.columns[static_cast<std::size_t>(c)];
+            lit = Driven(pin) && Level(pin) == wiring_.columnsLitHigh;
+        } else if (outputs) {
+            lit = ((chain_[static_cast<std::size_t>(c / 8)]->latched >> (c % 8)) & 1) ==
+                  (wiring_.columnsLitHigh ? 1 : 0);
+        }
+        if (lit) lamps.columns |= std::uint64_t{1} << c;
+    }
+    for (int z = 0; z < wiring_.size; ++z) {
+        bool on = false;
+        if (LayersOnChain(wiring_)) {
+            on = outputs && ((chain_.back()->latched >> z) & 1) == (wiring_.layersOnHigh ? 1 : 0);
+        } else {
+            const Pin pin = wiring_.layers[static_cast<std::size_t>(z)];
+            on = Driven(pin) && Level(pin) == wiring_.layersOnHigh;
+        }
+        if (on) lamps.layers |= static_cast<std::uint8_t>(1u << z);
+    }
+    if (lamps == lamps_) return;
+    lamps_ = lamps;
+    pending_.push_back({avr_->cycle, lamps});
+}
+
+void CubeRig::HoldButtons(SwitchCombination combination) {
+    const int bits = ButtonBits(combination);
+    for (std::size_t b = 0; b < wiring_.buttons.size(); ++b) {
+        const Pin pin = wiring_.buttons[b];
+        const bool held = (bits >> b) & 1;
+        const unsigned level = held == wiring_.buttonsPressedHigh ? 1 : 0;
+        avr_ioport_external_t external{};
+        external.name = pin.port;
+        external.mask = 1u << pin.bit;
+        external.value = level << pin.bit;
+        avr_ioctl(avr_, AVR_IOCTL_IOPORT_SET_EXTERNAL(pin.port), &external);
+        avr_raise_irq(avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(pin.port), pin.bit), level);
+    }
+}
+
+std::vector<LampChange> CubeRig::Run(std::uint64_t cycles) {
+    const std::uint64_t end = avr_->cycle + cycles;
+    while (avr_->cycle < end) {
+        const int state = avr_run(avr_);
+        if (state == cpu_Done || state == cpu_Crashed) break;
+    }
+    std::vector<LampChange> changes;
+    changes.swap(pending_);
+    return changes;
+}
+
+std::uint64_t CubeRig::Cycle() const {
+    return avr_->cycle;
+}
+
+}  // namespace ledcube::chip

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "chip/CubeShow.h"
+#include "chip/CubeWiring.h"
+#include "firmware/FirmwareText.h"
+
+struct avr_t;
+struct avr_irq_t;
+
+namespace ledcube::chip {
+
+// A cube of 4 or more a side on its simulated chip: the firmware runs from its
+// Intel HEX on simavr's core of the chip, and what reaches the LEDs is read
+// where the cube reads it: the pins of a cube driven directly, or the
+// latched outputs of simavr's own 74HC595 parts, chained on the chip's SPI, and
+// the layer pins. Records every change of the layers on and the columns lit.
+class CubeRig {
+  public:
+    // Raises SimError when the HEX cannot be read or does not fit the chip.
+    CubeRig(const std::filesystem::path& hex, const Chip& chip, const CubeWiring& wiring);
+    ~CubeRig();
+    CubeRig(const CubeRig&) = delete;
+    CubeRig& operator=(const CubeRig&) = delete;
+
+    // Holds the buttons of a combination, pressed at the wiring's level.
+    void HoldButtons(SwitchCombination combination);
+
+    // Runs at least `cycles` more cycles (less if the program stops); returns
+    // the changes of what the LEDs are given meanwhile, oldest first.
+    std::vector<LampChange> Run(std::uint64_t cycles);
+
+    std::uint64_t Cycle() const;
+    unsigned Frequency() const { return chip_.clockHz; }
+
+  private:
+    struct Port;
+    struct Register;
+    static void OnPort(::avr_irq_t* irq, std::uint32_t value, void* param);
+    static void OnDirection(::avr_irq_t* irq, std::uint32_t value, void* param);
+    static void OnLatched(::avr_irq_t* irq, std::uint32_t value, void* param);
+    void Load(const std::filesystem::path& hex);
+    void ConnectChain();
+    // What the LEDs are given now, recorded when it changed.
+    void Update();
+    bool Level(Pin pin) const;  // the pin driven high
+    bool Driven(Pin pin) const;
+
+    Chip chip_;
+    CubeWiring wiring_;
+    ::avr_t* avr_ = nullptr;
+    std::vector<std::unique_ptr<Port>> ports_;
+    std::vector<std::unique_ptr<Register>> chain_;
+    CubeLamps lamps_;
+    std::vector<LampChange> pending_;
+};
+
+}  // namespace ledcube::chip
