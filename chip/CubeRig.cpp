@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <map>
 
 #include "base/Language.h"
 #include "chip/IntelHex.h"
@@ -171,17 +172,24 @@ void CubeRig::Update() {
 }
 
 void CubeRig::HoldButtons(SwitchCombination combination) {
+    // A button drives its pin, held at the pressed level and released at the
+    // other, whatever the pull-ups; the pins of one port are set together.
     const int bits = ButtonBits(combination);
+    std::map<char, avr_ioport_external_t> ports;
     for (std::size_t b = 0; b < wiring_.buttons.size(); ++b) {
         const Pin pin = wiring_.buttons[b];
         const bool held = (bits >> b) & 1;
-        const unsigned level = held == wiring_.buttonsPressedHigh ? 1 : 0;
-        avr_ioport_external_t external{};
+        avr_ioport_external_t& external = ports[pin.port];
         external.name = pin.port;
-        external.mask = 1u << pin.bit;
-        external.value = level << pin.bit;
-        avr_ioctl(avr_, AVR_IOCTL_IOPORT_SET_EXTERNAL(pin.port), &external);
-        avr_raise_irq(avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(pin.port), pin.bit), level);
+        external.mask |= 1u << pin.bit;
+        external.value |= static_cast<unsigned>(held == wiring_.buttonsPressedHigh) << pin.bit;
+    }
+    for (auto& [port, external] : ports) {
+        avr_ioctl(avr_, AVR_IOCTL_IOPORT_SET_EXTERNAL(port), &external);
+        for (int bit = 0; bit < 8; ++bit)
+            if ((external.mask >> bit) & 1)
+                avr_raise_irq(avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(port), bit),
+                              (external.value >> bit) & 1);
     }
 }
 

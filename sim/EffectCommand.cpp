@@ -11,8 +11,6 @@
 
 namespace ledcube::sim {
 
-namespace {
-
 // The effect a name or a file names: a path when it holds a / or ends in .js;
 // a name is the user's effect of that name, else the built-in one.
 effects::Effect FindEffect(const std::string& wanted) {
@@ -31,7 +29,16 @@ effects::Effect FindEffect(const std::string& wanted) {
                                 .Str());
 }
 
-}  // namespace
+void SaveProgram(const SimOptions& options, const std::string& text) {
+    if (std::filesystem::exists(*options.save) && !options.force)
+        throw program::SimError(
+            Tr("ledcube-sim", "%1 exists: --force writes over it").Arg(*options.save).Str());
+    if (const std::optional<QString> why = SaveText(QString::fromStdString(*options.save), text))
+        throw program::SimError(Tr("ledcube-sim", "cannot write %1: %2")
+                                    .Arg(*options.save)
+                                    .Arg(why->toStdString())
+                                    .Str());
+}
 
 int EffectStage(const SimOptions& options, std::ostream& out, std::ostream& err) {
     try {
@@ -41,15 +48,7 @@ int EffectStage(const SimOptions& options, std::ostream& out, std::ostream& err)
         const int ms = static_cast<int>(options.ms.value_or(effects::kEffectFrameMs));
         const std::vector<CellState> frames =
             effects::RunEffect(effect, values, options.frames.value_or(effects::kEffectFrames));
-        if (std::filesystem::exists(*options.save) && !options.force)
-            throw program::SimError(
-                Tr("ledcube-sim", "%1 exists: --force writes over it").Arg(*options.save).Str());
-        if (const std::optional<QString> why =
-                SaveText(QString::fromStdString(*options.save), effects::EffectProgram(frames, ms)))
-            throw program::SimError(Tr("ledcube-sim", "cannot write %1: %2")
-                                        .Arg(*options.save)
-                                        .Arg(why->toStdString())
-                                        .Str());
+        SaveProgram(options, effects::EffectProgram(frames, ms));
         out << Tr("ledcube-sim", "wrote %1: %2 of %3 ms, the effect %4")
                    .Arg(*options.save)
                    .Arg(Counted(static_cast<long long>(frames.size()),

@@ -19,6 +19,8 @@
 #include "pipeline/BuildPipeline.h"
 #include "program/ProgramReader.h"
 #include "program/SimError.h"
+#include "program/CubeProgram.h"
+#include "sim/CubeCommand.h"
 #include "sim/EffectCommand.h"
 #include "sim/LiveCommand.h"
 #include "sim/Report.h"
@@ -270,12 +272,22 @@ int RunSimCommand(const std::vector<std::string>& arguments, std::ostream& out, 
     const SimOptions& options = std::get<SimOptions>(parsed);
     const std::unique_ptr<QCoreApplication> application =
         options.effect || options.live ? ApplicationIfNone() : nullptr;
-    if (options.effect) return EffectStage(options, out, err);
+    if (options.effect)
+        return options.cube.value_or(3) > 3 ? CubeEffectStage(options, out, err)
+                                            : EffectStage(options, out, err);
     if (const std::optional<std::string> refused = LiveRefusal(options)) {
         err << WithSubject("ledcube-sim", *refused) << "\n";
         return 1;
     }
     try {
+        if (!options.wiringTest && !options.file.empty()) {
+            const std::string text = ReadTextFile(options.file);
+            if (program::IsCubeProgram(text)) return CubeProgramStage(options, text, out, err);
+        }
+        if (options.chip.wiring == chip::Wiring::Mega)
+            throw program::SimError(
+                Tr("ledcube-sim", "the %1 serves cubes of 4 to 8 a side, not this 3×3×3 program")
+                    .Arg(options.chip.name));
         ReadProgramFile read;
         ReadStage(options, read, out, err);
         const pipeline::BuiltProgram built = BuildStage(options, read, err);

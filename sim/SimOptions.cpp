@@ -9,6 +9,8 @@
 #include <cmath>
 
 #include "base/Language.h"
+#include "base/TextFile.h"
+#include "chip/CubeWiring.h"
 #include "chip/WiringFile.h"
 #include "firmware/Buttons.h"
 #include "firmware/FlashEstimate.h"
@@ -147,6 +149,8 @@ std::string TakeClock(const std::string& value, SimOptions& options) {
 
 // The wiring file read into the options' chip, which --chip and --clock gave.
 void ReadWiringInto(SimOptions& options) {
+    // A cube's wiring (`cube = 8`) is read with the program it wires.
+    if (chip::IsCubeWiringText(ReadTextFile(*options.wiring))) return;
     const chip::WiringRead read = chip::ReadWiringFile(
         *options.wiring, options.chipGiven ? std::optional(options.chip) : std::nullopt);
     const unsigned clock = options.clockGiven ? options.chip.clockHz : read.chip.clockHz;
@@ -167,6 +171,12 @@ std::string TakeFrames(const std::string& value, SimOptions& options) {
     if (options.frames) return {};
     return Tr("ledcube-sim", "--frames takes a number of frames from 1 to 10000, not '%1'")
         .Arg(value);
+}
+
+std::string TakeCube(const std::string& value, SimOptions& options) {
+    options.cube = NumberIn<int>(value, kLeastCubeSize, kMostCubeSize);
+    if (options.cube) return {};
+    return Tr("ledcube-sim", "--cube takes the LEDs a side, from 3 to 8, not '%1'").Arg(value);
 }
 
 std::string ChipNamesText() {
@@ -261,6 +271,19 @@ const OptionRow kOptions[] = {
     {"frames", QT_TRANSLATE_NOOP("ledcube-sim", "N"),
      QT_TRANSLATE_NOOP("ledcube-sim", "How many frames the effect makes, from 1 to 10000."),
      nullptr, TakeFrames},
+    {"cube", QT_TRANSLATE_NOOP("ledcube-sim", "N"),
+     QT_TRANSLATE_NOOP(
+         "ledcube-sim",
+         "The effect's cube: N LEDs a side, from 3 (the default) to 8. From 4 the program is for "
+         "--chip (default uno) wired as --wiring says, or by default: a 4x4x4 on the Uno and "
+         "Nanos with columns 1-16 on D0-D13, A0, A1 (lit low), layers 1-4 on A2-A5 (on high), no "
+         "buttons; larger cubes there on a chain of 74HC595 (data D11, clock D13, latch D10; "
+         "columns 1-8 on the register nearest the chip, its Q0 column 1; the layers on the last "
+         "register; lit and on high) with BP1-BP3 on A0-A2 pressed low; on the Mega (mega) up "
+         "to 5x5x5 directly, columns from D22, layers from A0, BP1-BP3 on A8-A10 pressed low; "
+         "on the 40-pin chips a 4x4x4 directly (columns PA0-PC7, layers PB0-PB3, BP1-BP3 on "
+         "PD2-PD4 pressed low), larger cubes on a chain with latch PB4."),
+     nullptr, TakeCube},
     {"save", QT_TRANSLATE_NOOP("ledcube-sim", "OUT.c"),
      QT_TRANSLATE_NOOP("ledcube-sim", "The program --effect writes."), nullptr,
      TakeText<&SimOptions::save>},

@@ -39,6 +39,7 @@ struct SimOptions {
     std::optional<std::string> effect;
     std::vector<std::pair<std::string, std::string>> sets;
     std::optional<int> frames;
+    std::optional<int> cube;  // --cube: the effect's LEDs a side
     std::optional<std::string> save;
     bool force = false;
 };

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sim/CubeCommand.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "base/Language.h"
+#include "base/TextFile.h"
+#include "chip/Avrdude.h"
+#include "chip/CubeFirmware.h"
+#include "chip/Flashing.h"
+#include "effects/Effect.h"
+#include "kit/SaveText.h"
+#include "program/SimError.h"
+#include "sim/EffectCommand.h"
+
+namespace ledcube::sim {
+
+namespace {
+
+// The chip and wiring a cube program is built for.
+struct CubeTarget {
+    chip::Chip chip;
+    chip::CubeWiring wiring;
+};
+
+// --chip's default wiring for a cube of `size`, or --wiring's cube wiring.
+CubeTarget ChosenTarget(const SimOptions& options, int size, std::ostream& err) {
+    if (options.wiring) {
+        const std::filesystem::path path(*options.wiring);
+        chip::CubeWiringRead read = chip::ReadCubeWiring(
+            ReadTextFile(path), path.filename().string(),
+            options.chipGiven ? std::optional(options.chip) : std::nullopt);
+        for (const std::string& warning : read.warnings)
+            err << WithSubject("ledcube-sim", warning) << "\n";
+        if (read.wiring.size != size)
+            throw program::SimError(Tr("ledcube-sim", "%1 wires a cube of %2 a side, not %3")
+                                        .Arg(path.filename().string())
+                                        .Arg(read.wiring.size)
+                                        .Arg(size));
+        if (options.clockGiven) read.chip = chip::WithClock(read.chip, options.chip.clockHz);
+        return {read.chip, read.wiring};
+    }
+    const chip::Chip chip = options.chipGiven ? options.chip : chip::kUno;
+    const std::optional<chip::CubeWiring> wiring = chip::DefaultCubeWiring(chip, size);
+    if (!wiring)
+        throw program::SimError(
+            Tr("ledcube-sim", "the %1 has no wiring for a cube of %2 a side: give one with --wiring")
+                .Arg(chip.name)
+                .Arg(size));
+    return {chip, *wiring};
+}
+
+std::string CubeName(int size) {
+    return Tr("ledcube-sim", "%1×%1×%1").Arg(size);
+}
+
+// How many frames of this size the chip holds beside the build's code (the
+// table read within the first 64 KB of flash).
+int FramesHeld(const chip::Firmware& firmware, const program::CubeProgram& program) {
+    int rows = 0;
+    for (const program::CubeSequence& sequence : program.sequences)
+        rows += 1 + static_cast<int>(sequence.frames.size());
+    const int row = chip::CubeRowBytes(program.size);
+    const int code = firmware.sizes.flash - rows * row;
+    const int room = std::min(firmware.sizes.chip.flashBytes, 65536) - code;
+    return std::max(0, room / row - static_cast<int>(program.sequences.size()));
+}
+
+// The sequences that could never play on a wiring without buttons.
+void WarnUnheld(const program::CubeProgram& program, const chip::CubeWiring& wiring,
+                const std::string& file, std::ostream& err) {
+    if (!wiring.buttons.empty()) return;
+    for (const program::CubeSequence& sequence : program.sequences)
+        if (sequence.buttons != SwitchCombination::Aucun && !sequence.frames.empty())
+            err << WithSubject("ledcube-sim",
+                               WithSubject(file, Tr("ledcube-sim",
+                                                    "the wiring has no buttons, so the %1 "
+                                                    "sequence never plays: only Aucun does")
+                                                     .Arg(CombinationName(sequence.buttons))))
+                << "\n";
+}
+
+double RunMs(const SimOptions& options, const program::CubeProgram& program,
+             const chip::Chip& chip) {
+    if (options.ms) return *options.ms;
+    const long round = compact::CubeRoundPasses(program, options.buttons);
+    return std::clamp(3 * round * chip::CubePassMs(chip.clockHz, program.size) + 1, 100.0,
+                      120000.0);
+}
+
+void WriteHex(const SimOptions& options, const chip::Firmware& firmware, const chip::Chip& chip,
+              std::ostream& out) {
+    std::error_code error;
+    std::filesystem::copy_file(firmware.hex, *options.hex,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error)
+        throw program::SimError(
+            Tr("ledcube-sim", "cannot write %1: %2").Arg(*options.hex).Arg(error.message()));
+    if (!options.flash)
+        out << Tr("ledcube-sim", "wrote %1; to put it into the chip:").Arg(*options.hex).Str()
+            << "\n  " << chip::AvrdudeCommand(*options.hex, chip, options.programmer, options.port)
+            << "\n";
+}
+
+}  // namespace
+
+std::string CubeReport(const compact::CubeRun& run, long roundPasses) {
+    std::string text =
+        Tr("ledcube-sim", "  start ms  passes  duration ms  cells (layer:rows from the back)")
+            .Str() +
+        "\n";
+    long passes = 0;
+    int round = 1;
+    for (const chip::CubeShownFrame& frame : chip::CubeFrames(run.passes)) {
+        if (roundPasses > 0 && passes > 0 && passes % roundPasses == 0 &&
+            passes / roundPasses + 1 > round) {
+            round = static_cast<int>(passes / roundPasses) + 1;
+            text += Tr("ledcube-sim", "  -- round %1 --").Arg(round).Str() + "\n";
+        }
+        char row[64];
+        std::snprintf(row, sizeof row, "%10s  %6d  %11s  ",
+                      Decimal(1000.0 * static_cast<double>(frame.start) / run.frequency, 1).c_str(),
+                      frame.passes,
+                      Decimal(1000.0 * static_cast<double>(frame.cycles) / run.frequency, 1).c_str());
+        text += row + CubeCellsText(frame.cells) + "\n";
+        passes += frame.passes;
+    }
+    return text;
+}
+
+int CubeEffectStage(const SimOptions& options, std::ostream& out, std::ostream& err) {
+    try {
+        const effects::Effect effect = FindEffect(*options.effect);
+        const effects::SettingValues values = effects::ChooseValues(
+            effect, effects::SettingValues(options.sets.begin(), options.sets.end()));
+        const int ms = static_cast<int>(options.ms.value_or(effects::kEffectFrameMs));
+        if (ms < 0 || ms > program::kMostCubeFrameMs)
+            throw program::SimError(Tr("ledcube-sim", "--ms takes a frame's ms, from 0 to %1")
+                                        .Arg(program::kMostCubeFrameMs));
+        const CubeTarget target = ChosenTarget(options, *options.cube, err);
+        program::CubeProgram program{*options.cube, {{SwitchCombination::Aucun, {}}}};
+        for (const CubeCells& cells :
+             effects::RunCubeEffect(effect, values, options.frames.value_or(effects::kEffectFrames),
+                                    *options.cube))
+            program.sequences.front().frames.push_back({cells, ms});
+        const std::string text = chip::CubeProgramText(program, target.chip, target.wiring);
+        SaveProgram(options, text);
+        out << Tr("ledcube-sim", "wrote %1: %2 of %3 ms, the effect %4, for an LED cube of %5 on the %6")
+                   .Arg(*options.save)
+                   .Arg(Counted(static_cast<long long>(program.sequences.front().frames.size()),
+                                Tr("ledcube-sim", "%1 frame"), Tr("ledcube-sim", "%1 frames")))
+                   .Arg(ms)
+                   .Arg(effect.name)
+                   .Arg(CubeName(program.size))
+                   .Arg(target.chip.name)
+                   .Str()
+            << "\n";
+        return 0;
+    } catch (const Exception& error) {
+        err << WithSubject("ledcube-sim", error.what()) << "\n";
+        return 1;
+    }
+}
+
+int CubeProgramStage(const SimOptions& options, const std::string& text, std::ostream& out,
+                     std::ostream& err) {
+    const std::string name = std::filesystem::path(options.file).filename().string();
+    const program::CubeFileRead read = program::ReadCubeFile(text);
+    const program::CubeProgram& program = read.program;
+    chip::CubeWiringRead named =
+        chip::ReadCubeWiring(read.wiring, name, std::nullopt, read.wiringLine);
+    const bool rebuilt = options.wiring.has_value() ||
+                         (options.chipGiven && std::string_view(options.chip.id) != named.chip.id);
+    if (options.clockGiven) named.chip = chip::WithClock(named.chip, options.chip.clockHz);
+    const CubeTarget target = rebuilt ? ChosenTarget(options, program.size, err)
+                                      : CubeTarget{named.chip, named.wiring};
+    WarnUnheld(program, target.wiring, options.file, err);
+    const std::string source =
+        rebuilt || options.clockGiven ? chip::CubeProgramText(program, target.chip, target.wiring)
+                                      : text;
+    const ScratchFolder scratch;
+    const chip::Firmware firmware = chip::CompileFirmware(source, name, scratch, target.chip);
+    if (options.verbose) err << firmware.compilerLog;
+    out << Tr("ledcube-sim", "sizes: %1; the chip holds %3 frames of %2")
+               .Arg(chip::SizesLine(firmware.sizes))
+               .Arg(CubeName(program.size))
+               .Arg(Number(FramesHeld(firmware, program)))
+               .Str()
+        << "\n";
+    if (!firmware.sizes.Fits()) throw program::SimError(chip::NotFittingMessage(firmware.sizes));
+    compact::ProveCubeBuild(firmware, target.chip, target.wiring, program);
+    out << Tr("ledcube-sim",
+              "proven on the simulated %1 (%2): every frame under every button held, %3 passes a "
+              "second, the columns blanked while the layers change")
+               .Arg(target.chip.name)
+               .Arg(chip::CubeWiringSummary(target.chip, target.wiring))
+               .Arg(Decimal(1000.0 / chip::CubePassMs(target.chip.clockHz, program.size), 0))
+               .Str()
+        << "\n";
+    const compact::CubeRun run =
+        compact::RunCube(firmware, target.chip, target.wiring, options.buttons,
+                         RunMs(options, program, target.chip));
+    out << CubeReport(run, compact::CubeRoundPasses(program, options.buttons));
+    if (options.hex) WriteHex(options, firmware, target.chip, out);
+    if (!options.flash) return 0;
+    const chip::FlashRun flashed =
+        chip::FlashChip(firmware.hex, target.chip, options.programmer, options.port);
+    if (options.verbose) err << flashed.log;
+    (flashed.outcome.flashed ? out : err) << flashed.outcome.sentence << "\n";
+    return flashed.outcome.flashed ? 0 : 1;
+}
+
+}  // namespace ledcube::sim
