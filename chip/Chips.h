@@ -124,18 +124,12 @@ inline constexpr Chip kNanoOld{"nano-old",
                                "/dev/ttyUSB0"};
 
 // The Mega's bootloader (stk500v2) keeps 8 KB; it serves cubes of 4 and more a side.
-inline constexpr Chip kMega2560{"mega",
-                                "Arduino Mega 2560 (ATmega2560)",
-                                "atmega2560",
-                                "atmega2560",
-                                "m2560",
-                                262144 - 8192,
-                                8192,
-                                kBoardClockHz,
-                                Wiring::Mega,
-                                "wiring",
-                                115200,
-                                "/dev/ttyACM0"};
+inline constexpr Chip kMega2560{"mega",       "Arduino Mega 2560 (ATmega2560)",
+                                "atmega2560", "atmega2560",
+                                "m2560",      256 * 1024 - 8 * 1024,
+                                8 * 1024,     kBoardClockHz,
+                                Wiring::Mega, "wiring",
+                                115200,       "/dev/ttyACM0"};
 
 // Every chip and board for the 3×3×3, the cube's own first.
 std::span<const Chip> Chips();

@@ -18,8 +18,9 @@ std::string Hex(unsigned value) {
 
 // The C type a layer's N² bits fit.
 const char* LayerType(int size) {
-    return size * size <= 16 ? "unsigned int" : size * size <= 32 ? "unsigned long"
-                                                                   : "unsigned long long";
+    return size * size <= 16   ? "unsigned int"
+           : size * size <= 32 ? "unsigned long"
+                               : "unsigned long long";
 }
 
 // Pins by port: for each port the wired lines on it (their index) and bits.
@@ -49,12 +50,13 @@ std::string Head(const program::CubeProgram& program, const Chip& chip, const Cu
     const std::string size = std::to_string(n);
     return program::CubeProgramMark(n) + "\n" + CubeWiringText(chip, wiring) + "*/\n" +
            "/* Firmware for an LED cube of " + size + "x" + size + "x" + size + " on the " +
-           chip.name + " at " + ClockText(chip.clockHz) + ", written by ledcube: " +
-           CubeWiringSummary(chip, wiring) + ".\n   avr-gcc -mmcu=" + chip.mcu +
-           " -DF_CPU=" + std::to_string(chip.clockHz) + "UL -Os builds it as it stands. */\n" +
+           chip.name + " at " + ClockText(chip.clockHz) +
+           ", written by ledcube: " + CubeWiringSummary(chip, wiring) +
+           ".\n   avr-gcc -mmcu=" + chip.mcu + " -DF_CPU=" + std::to_string(chip.clockHz) +
+           "UL -Os builds it as it stands. */\n" +
            "#include <avr/interrupt.h>\n#include <avr/io.h>\n#include <avr/pgmspace.h>\n"
-           "#include <string.h>\n\n#define LEDCUBE_SIZE " + size +
-           "\n/* CPU cycles a layer shows: a pass over the layers in " +
+           "#include <string.h>\n\n#define LEDCUBE_SIZE " +
+           size + "\n/* CPU cycles a layer shows: a pass over the layers in " +
            std::to_string(program::kCubePassMs) + " ms at most. */\n#define LEDCUBE_SLOT " +
            std::to_string(CubeSlotCycles(chip.clockHz, n)) + "u\ntypedef " + LayerType(n) +
            " ledcube_layer;\nstruct ledcube_row {\n"
@@ -62,14 +64,17 @@ std::string Head(const program::CubeProgram& program, const Chip& chip, const Cu
            "ledcube_layer layer[LEDCUBE_SIZE];\n};\n"
            "#define AUCUN 0\n#define BP1 1\n#define BP2 2\n#define BP3 4\n"
            "#define S(buttons) {0xFFFFu, {buttons}}\n#define F(ms, ...) {(ms) / " +
-           std::to_string(program::kCubePassMs) + "u, {__VA_ARGS__}}\n\n"
+           std::to_string(program::kCubePassMs) +
+           "u, {__VA_ARGS__}}\n\n"
            "/* A sequence plays while its buttons are held as it begins. A frame: its ms, then\n"
-           "   its layers from the bottom; bit x + " + size +
+           "   its layers from the bottom; bit x + " +
+           size +
            "*y of a layer lights the LED of column x\n   from the left, row y from the back. */\n";
 }
 
 // What the timer's interrupt and the main loop share.
-constexpr const char* kState = R"(#define LEDCUBE_ROWS (sizeof ledcube_show / sizeof ledcube_show[0])
+constexpr const char* kState =
+    R"(#define LEDCUBE_ROWS (sizeof ledcube_show / sizeof ledcube_show[0])
 static volatile ledcube_layer ledcube_frame[2][LEDCUBE_SIZE];
 static volatile unsigned char ledcube_front;  /* the frame shown */
 static volatile unsigned char ledcube_ready;  /* the other one is the next */
@@ -100,9 +105,10 @@ void LayerTables(const CubeWiring& wiring, std::string& state, std::string& code
 // The columns' and the layers' bytes of the next slot, by port, for a cube driven directly.
 std::string DirectPrepare(const CubeWiring& wiring) {
     const PortLines columns = ByPort(wiring.columns);
-    std::string state, code = "static void ledcube_prepare(unsigned char z)\n{\n"
-                              "ledcube_layer bits = ledcube_dark ? 0 : "
-                              "ledcube_frame[ledcube_front][z];\n";
+    std::string state, code =
+                           "static void ledcube_prepare(unsigned char z)\n{\n"
+                           "ledcube_layer bits = ledcube_dark ? 0 : "
+                           "ledcube_frame[ledcube_front][z];\n";
     for (const auto& [port, lines] : columns) {
         const std::string name = std::string("ledcube_columns_") + port;
         state += "static unsigned char " + name + ";\n";
@@ -151,8 +157,8 @@ std::string LayersOff(const CubeWiring& wiring) {
 std::string LayerOn(const CubeWiring& wiring) {
     std::string code;
     for (const auto& [port, lines] : ByPort(wiring.layers))
-        code += std::string("PORT") + port + " = (PORT" + port + " & " +
-                Hex(~Mask(lines) & 0xFF) + ") | ledcube_layers_" + port + ";\n";
+        code += std::string("PORT") + port + " = (PORT" + port + " & " + Hex(~Mask(lines) & 0xFF) +
+                ") | ledcube_layers_" + port + ";\n";
     return code;
 }
 
@@ -166,8 +172,9 @@ std::string ShowSlot(const CubeWiring& wiring) {
                     Hex(~Mask(lines) & 0xFF) + ") | ledcube_columns_" + port + ";\n";
         return code + LayerOn(wiring) + "}\n";
     }
-    code += "unsigned char k;\nfor (k = 0; k < sizeof ledcube_out; ++k) {\nSPDR = ledcube_out[k];\n"
-            "while (!(SPSR & (1 << SPIF))) {}\n}\n";
+    code +=
+        "unsigned char k;\nfor (k = 0; k < sizeof ledcube_out; ++k) {\nSPDR = ledcube_out[k];\n"
+        "while (!(SPSR & (1 << SPIF))) {}\n}\n";
     if (wiring.enable) code += Drive(wiring.enable->port, 1u << wiring.enable->bit, true);
     code += LayersOff(wiring);
     code += Drive(wiring.latch.port, 1u << wiring.latch.bit, true) +
@@ -177,7 +184,8 @@ std::string ShowSlot(const CubeWiring& wiring) {
     return code + "}\n";
 }
 
-constexpr const char* kInterrupt = R"(/* Each slot: the slot prepared shown, then the next one prepared; a new frame
+constexpr const char* kInterrupt =
+    R"(/* Each slot: the slot prepared shown, then the next one prepared; a new frame
    comes in as a pass begins, once the one shown has had its passes. */
 ISR(TIMER1_COMPA_vect)
 {
@@ -218,8 +226,9 @@ std::string Setup(const Chip& chip, const CubeWiring& wiring) {
         for (const Pin pin : *pins) outputs[pin.port] |= 1u << pin.bit;
     std::string code = "static void ledcube_setup(void)\n{\n";
     if (chip.wiring == Wiring::FortyPin)  // JTAG off, so that its pins are ours
-        code += "#if defined(MCUCSR)\nMCUCSR = 1 << JTD;\nMCUCSR = 1 << JTD;\n#elif defined(JTD)\n"
-                "MCUCR = 1 << JTD;\nMCUCR = 1 << JTD;\n#endif\n";
+        code +=
+            "#if defined(MCUCSR)\nMCUCSR = 1 << JTD;\nMCUCSR = 1 << JTD;\n#elif defined(JTD)\n"
+            "MCUCR = 1 << JTD;\nMCUCR = 1 << JTD;\n#endif\n";
     if (wiring.driver == CubeDriver::Shift) {
         const SpiPins spi = SpiPinsOf(chip);
         for (const Pin pin : {spi.data, spi.clock, spi.select, wiring.latch})
@@ -235,12 +244,14 @@ std::string Setup(const Chip& chip, const CubeWiring& wiring) {
     for (const auto& [port, mask] : outputs)
         code += std::string("DDR") + port + " |= " + Hex(mask) + ";\n";
     if (!wiring.buttonsPressedHigh)  // pull-ups: a button pulls its pin low
-        for (const auto& [port, lines] : ByPort(wiring.buttons)) code += Drive(port, Mask(lines), true);
+        for (const auto& [port, lines] : ByPort(wiring.buttons))
+            code += Drive(port, Mask(lines), true);
     if (wiring.driver == CubeDriver::Shift)
         code += "SPCR = (1 << SPE) | (1 << MSTR);\nSPSR = 1 << SPI2X;\n";
-    code += "ledcube_prepare(LEDCUBE_SIZE - 1);\nOCR1A = LEDCUBE_SLOT - 1;\nTCCR1A = 0;\n"
-            "TCCR1B = (1 << WGM12) | (1 << CS10);\n#if defined(TIMSK1)\nTIMSK1 = 1 << OCIE1A;\n"
-            "#else\nTIMSK |= 1 << OCIE1A;\n#endif\n}\n";
+    code +=
+        "ledcube_prepare(LEDCUBE_SIZE - 1);\nOCR1A = LEDCUBE_SLOT - 1;\nTCCR1A = 0;\n"
+        "TCCR1B = (1 << WGM12) | (1 << CS10);\n#if defined(TIMSK1)\nTIMSK1 = 1 << OCIE1A;\n"
+        "#else\nTIMSK |= 1 << OCIE1A;\n#endif\n}\n";
     return code;
 }
 
@@ -270,8 +281,8 @@ ledcube_ready = 1;
 }  // namespace
 
 unsigned CubeSlotCycles(unsigned clockHz, int size) {
-    return static_cast<unsigned>(static_cast<unsigned long long>(clockHz) *
-                                 program::kCubePassMs / 1000 / static_cast<unsigned>(size));
+    return static_cast<unsigned>(static_cast<unsigned long long>(clockHz) * program::kCubePassMs /
+                                 1000 / static_cast<unsigned>(size));
 }
 
 double CubePassMs(unsigned clockHz, int size) {

@@ -65,8 +65,9 @@ CubeRig::CubeRig(const std::filesystem::path& hex, const Chip& chip, const CubeW
     names.erase(std::unique(names.begin(), names.end()), names.end());
     for (const char name : names) {
         auto& port = ports_.emplace_back(std::make_unique<Port>(Port{this, name}));
-        avr_irq_register_notify(avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(name), IOPORT_IRQ_REG_PORT),
-                                OnPort, port.get());
+        avr_irq_register_notify(
+            avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(name), IOPORT_IRQ_REG_PORT), OnPort,
+            port.get());
         avr_irq_register_notify(
             avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(name), IOPORT_IRQ_DIRECTION_ALL),
             OnDirection, port.get());
@@ -98,8 +99,8 @@ void CubeRig::ConnectChain() {
     // The chip's SPI shifts into the register nearest it, which passes on what
     // it shifts out to the next; the latch pin clocks them all.
     avr_irq_t* in = avr_io_getirq(avr_, AVR_IOCTL_SPI_GETIRQ(0), SPI_IRQ_OUTPUT);
-    avr_irq_t* latch = avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(wiring_.latch.port),
-                                     wiring_.latch.bit);
+    avr_irq_t* latch =
+        avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(wiring_.latch.port), wiring_.latch.bit);
     for (int k = 0; k < ChainRegisters(wiring_); ++k) {
         auto& chained = chain_.emplace_back(std::make_unique<Register>(Register{this}));
         hc595_init(avr_, &chained->part);

@@ -54,9 +54,9 @@ std::optional<CubePass> CubePassDecoder::CloseSlot() {
     for (int z = 0; z < size_; ++z) {
         const Slot& each = pass_[static_cast<std::size_t>(z)];
         pass.cells.SetLayer(z, each.columns);
-        const std::uint64_t length =
-            z + 1 < size_ ? pass_[static_cast<std::size_t>(z) + 1].start - each.start
-                          : each.end - each.start;
+        const std::uint64_t length = z + 1 < size_
+                                         ? pass_[static_cast<std::size_t>(z) + 1].start - each.start
+                                         : each.end - each.start;
         pass.shortestSlot = std::min(pass.shortestSlot, length);
         pass.longestSlot = std::max(pass.longestSlot, length);
         pass.mostGhost = std::max(pass.mostGhost, each.lit);
@@ -66,12 +66,14 @@ std::optional<CubePass> CubePassDecoder::CloseSlot() {
 }
 
 std::optional<CubePass> CubePassDecoder::Feed(const LampChange& change) {
-    std::optional<CubePass> finished;
-    const bool slotEnds = std::popcount(change.lamps.layers) == 1 &&
-                          std::countr_zero(change.lamps.layers) != slot_.layer;
     Account(change.cycle);
-    if (slotEnds && slot_.layer >= 0) finished = CloseSlot();
-    if (slotEnds) slot_ = Slot{};
+    std::optional<CubePass> finished;
+    // Another layer alone on: the slot before ends.
+    if (std::popcount(change.lamps.layers) == 1 &&
+        std::countr_zero(change.lamps.layers) != slot_.layer && slot_.layer >= 0) {
+        finished = CloseSlot();
+        slot_ = Slot{};
+    }
     now_ = change.lamps;
     since_ = change.cycle;
     return finished;

@@ -148,9 +148,9 @@ std::string CubeWiringText(const Chip& chip, const CubeWiring& wiring) {
             if (known.pin == pin) return known.name;
         return PortPinName(pin);
     };
-    std::string text = std::string("chip = ") + chip.id + "\ncube = " +
-                       std::to_string(wiring.size) + "\ndriver = " +
-                       (wiring.driver == CubeDriver::Direct ? "direct" : "shift") + "\n";
+    std::string text =
+        std::string("chip = ") + chip.id + "\ncube = " + std::to_string(wiring.size) +
+        "\ndriver = " + (wiring.driver == CubeDriver::Direct ? "direct" : "shift") + "\n";
     for (std::size_t c = 0; c < wiring.columns.size(); ++c)
         text += "column" + std::to_string(c + 1) + " = " + name(wiring.columns[c]) + "\n";
     if (wiring.driver == CubeDriver::Shift) {

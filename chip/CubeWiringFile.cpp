@@ -21,7 +21,10 @@ class PinReader {
   public:
     PinReader(const WiringSettings& settings, std::string_view name, const Chip& chip,
               std::vector<std::string>& warnings)
-        : settings_(settings), name_(name), chip_(chip), pins_(CubePins(chip)),
+        : settings_(settings),
+          name_(name),
+          chip_(chip),
+          pins_(CubePins(chip)),
           warnings_(warnings) {}
 
     // The pin of setting `key`, none when the wiring does not give it.
@@ -31,9 +34,8 @@ class PinReader {
         const std::string upper = Upper(given->value);
         const auto pin = std::find_if(pins_.begin(), pins_.end(), [&](const ChipPin& p) {
             return Upper(p.name) == upper ||
-                   (p.pin.port != '-' && "P" + std::string(1, p.pin.port) +
-                                                 std::to_string(p.pin.bit) ==
-                                             upper);
+                   (p.pin.port != '-' &&
+                    "P" + std::string(1, p.pin.port) + std::to_string(p.pin.bit) == upper);
         });
         const std::string& spelled = settings_.spelled.at(key);
         if (pin == pins_.end())
@@ -96,9 +98,9 @@ class PinReader {
 };
 
 std::vector<std::string> KnownSettings() {
-    std::vector<std::string> known = {"chip",   "cube",       "driver",    "data",
-                                      "clock",  "latch",      "enable",    "columns lit",
-                                      "layers on", "buttons pressed", "bp1", "bp2", "bp3"};
+    std::vector<std::string> known = {
+        "chip",        "cube",      "driver",          "data", "clock", "latch", "enable",
+        "columns lit", "layers on", "buttons pressed", "bp1",  "bp2",   "bp3"};
     for (int k = 1; k <= kMostCubeSize * kMostCubeSize; ++k)
         known.push_back("column" + std::to_string(k));
     for (int k = 1; k <= kMostCubeSize; ++k) known.push_back("layer" + std::to_string(k));
@@ -108,15 +110,17 @@ std::vector<std::string> KnownSettings() {
 int SizeOf(const WiringSettings& settings, std::string_view name) {
     const WiringSettings::Given* given = settings.Find("cube");
     if (given == nullptr)
-        throw program::SimError(Tr("Wiring", "%1: no line gives the cube's size (cube = 8)").Arg(name));
+        throw program::SimError(
+            Tr("Wiring", "%1: no line gives the cube's size (cube = 8)").Arg(name));
     int size = 0;
     const auto [end, error] =
         std::from_chars(given->value.data(), given->value.data() + given->value.size(), size);
     if (error != std::errc() || end != given->value.data() + given->value.size() || size < 4 ||
         size > kMostCubeSize)
-        throw program::SimError(Refusal(
-            name, given->line,
-            Tr("Wiring", "cube is the LEDs a side, 4 to %1, not \"%2\"").Arg(kMostCubeSize).Arg(given->value)));
+        throw program::SimError(Refusal(name, given->line,
+                                        Tr("Wiring", "cube is the LEDs a side, 4 to %1, not \"%2\"")
+                                            .Arg(kMostCubeSize)
+                                            .Arg(given->value)));
     return size;
 }
 
@@ -138,8 +142,8 @@ bool LevelOf(const WiringSettings& settings, std::string_view name, const std::s
 void ReadChain(PinReader& pins, const WiringSettings& settings, const Chip& chip,
                CubeWiring& wiring) {
     const SpiPins spi = SpiPinsOf(chip);
-    for (const auto& [key, pin, role] : {std::tuple{"data", spi.data, "MOSI"},
-                                         std::tuple{"clock", spi.clock, "SCK"}}) {
+    for (const auto& [key, pin, role] :
+         {std::tuple{"data", spi.data, "MOSI"}, std::tuple{"clock", spi.clock, "SCK"}}) {
         const Pin given = pins.Required(key, Use::Output);
         if (!(given == pin)) {
             std::string expected;
@@ -179,8 +183,9 @@ CubeWiringRead ReadCubeWiring(std::string_view text, std::string_view name,
         throw program::SimError(
             driver == nullptr
                 ? Tr("Wiring", "%1: no line gives the driver (direct or shift)").Arg(name).Str()
-                : Refusal(name, driver->line,
-                          Tr("Wiring", "driver is direct or shift, not \"%1\"").Arg(driver->value)));
+                : Refusal(
+                      name, driver->line,
+                      Tr("Wiring", "driver is direct or shift, not \"%1\"").Arg(driver->value)));
     wiring.driver = Lower(driver->value) == "direct" ? CubeDriver::Direct : CubeDriver::Shift;
     PinReader pins(settings, name, read.chip, read.warnings);
     if (wiring.driver == CubeDriver::Direct) {
@@ -192,7 +197,8 @@ CubeWiringRead ReadCubeWiring(std::string_view text, std::string_view name,
     wiring.buttons = pins.Numbered("bp", 3, Use::Input, true);
     wiring.columnsLitHigh = LevelOf(settings, name, "columns lit");
     wiring.layersOnHigh = LevelOf(settings, name, "layers on");
-    if (!wiring.buttons.empty()) wiring.buttonsPressedHigh = LevelOf(settings, name, "buttons pressed");
+    if (!wiring.buttons.empty())
+        wiring.buttonsPressedHigh = LevelOf(settings, name, "buttons pressed");
     return read;
 }
 

@@ -176,14 +176,13 @@ WiringRead ReadWiring(std::string_view text, std::string_view name,
                       const std::optional<Chip>& given) {
     std::vector<std::string> known = {"chip", "leds lit", "layers on", "buttons pressed"};
     for (int line = 0; line < kWiredLines; ++line) known.push_back(Lower(LineName(line)));
-    const WiringSettings settings =
-        ReadSettings(text, name, known, [](const std::string& spelled) {
-            return Tr("Wiring",
-                      "\"%1\" is no setting of a wiring (chip, LED1 to LED9, Etage1 to Etage3, "
-                      "BP1 to BP3, leds lit, layers on, buttons pressed)")
-                .Arg(spelled)
-                .Str();
-        });
+    const WiringSettings settings = ReadSettings(text, name, known, [](const std::string& spelled) {
+        return Tr("Wiring",
+                  "\"%1\" is no setting of a wiring (chip, LED1 to LED9, Etage1 to Etage3, "
+                  "BP1 to BP3, leds lit, layers on, buttons pressed)")
+            .Arg(spelled)
+            .Str();
+    });
     WiringRead read{ChipOf(settings, name, given), {}, {}};
     const std::vector<ChipPin> pins = ChipPins(read.chip);
     std::map<std::pair<char, int>, int> taken;  // pin: the wired line that took it

@@ -93,8 +93,8 @@ WiringSettings ReadSettings(std::string_view text, std::string_view name,
     return settings;
 }
 
-Chip ChipOf(const WiringSettings& settings, std::string_view name,
-            const std::optional<Chip>& given, const Chip& otherwise) {
+Chip ChipOf(const WiringSettings& settings, std::string_view name, const std::optional<Chip>& given,
+            const Chip& otherwise) {
     const auto chipLine = settings.given.find("chip");
     if (chipLine == settings.given.end()) return given.value_or(otherwise);
     const std::optional<Chip> named = ChipNamed(chipLine->second.value);

@@ -41,7 +41,7 @@ WiringSettings ReadSettings(std::string_view text, std::string_view name,
 
 // The chip the settings name, or the one given (--chip), which they must not
 // contradict; `otherwise` without either.
-Chip ChipOf(const WiringSettings& settings, std::string_view name,
-            const std::optional<Chip>& given, const Chip& otherwise = kAtmega8535);
+Chip ChipOf(const WiringSettings& settings, std::string_view name, const std::optional<Chip>& given,
+            const Chip& otherwise = kAtmega8535);
 
 }  // namespace ledcube::chip

@@ -12,8 +12,7 @@ namespace ledcube::compact {
 
 namespace {
 
-// The most a pass may last, and the share of a slot the checks allow.
-constexpr double kLongestPassMs = 10;
+// The share of a slot the checks allow.
 constexpr double kSlotTolerance = 0.01;
 
 // Frames with the same cells in a row taken as one, of one or more rounds.
@@ -32,6 +31,36 @@ void Append(std::vector<Stretch>& stretches, const CubeCells& cells, long passes
 
 std::string Ms(std::uint64_t cycles, unsigned frequency) {
     return Decimal(1000.0 * static_cast<double>(cycles) / frequency, 1);
+}
+
+// What is wrong with the run's passes: too long, unequal slots, or not blanked.
+std::optional<std::string> PassDifference(const CubeRun& run, unsigned slotCycles) {
+    const std::string buttons = CombinationName(run.buttons);
+    for (std::size_t k = 0; k < run.passes.size(); ++k) {
+        const chip::CubePass& pass = run.passes[k];
+        const std::uint64_t length = k + 1 < run.passes.size()
+                                         ? run.passes[k + 1].start - pass.start
+                                         : pass.end - pass.start;
+        if (1000.0 * static_cast<double>(length) / run.frequency > kLongestCubePassMs)
+            return Tr("Cube proof", "under %1, a pass over the layers lasts %2 ms, more than %3 ms")
+                .Arg(buttons)
+                .Arg(Ms(length, run.frequency))
+                .Arg(static_cast<int>(kLongestCubePassMs));
+        if (pass.shortestSlot < slotCycles * (1 - kSlotTolerance) ||
+            pass.longestSlot > slotCycles * (1 + kSlotTolerance))
+            return Tr("Cube proof", "under %1, the layers' slots last %2 to %3 ms, not %4 ms each")
+                .Arg(buttons)
+                .Arg(Ms(pass.shortestSlot, run.frequency))
+                .Arg(Ms(pass.longestSlot, run.frequency))
+                .Arg(Ms(slotCycles, run.frequency));
+        if (pass.mostGhost > slotCycles * kSlotTolerance)
+            return Tr("Cube proof",
+                      "under %1, a layer shows other LEDs than its own for %2 % of its slot (the "
+                      "columns are not blanked while the layer changes)")
+                .Arg(buttons)
+                .Arg(Decimal(100.0 * static_cast<double>(pass.mostGhost) / slotCycles, 1));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -81,13 +110,25 @@ std::optional<std::string> CubeRunDifference(const CubeRun& run,
         covered += round;
     }
     const std::string buttons = CombinationName(run.buttons);
+    // The run must show a round and the frame it ends in.
+    long shownPasses = 0;
+    for (const Stretch& stretch : shown) shownPasses += stretch.passes;
+    if (shownPasses <= round)
+        return Tr("Cube proof",
+                  "under %1, the cube shows %2 passes over its layers, not the %3 of "
+                  "a round and more")
+            .Arg(buttons)
+            .Arg(shownPasses)
+            .Arg(round);
     for (std::size_t k = 0; k < shown.size(); ++k) {
         const bool last = k + 1 == shown.size();
         if (k < expected.size() && shown[k].cells == expected[k].cells &&
-            (shown[k].passes == expected[k].passes || (last && shown[k].passes < expected[k].passes)))
+            (shown[k].passes == expected[k].passes ||
+             (last && shown[k].passes < expected[k].passes)))
             continue;
-        return Tr("Cube proof", "under %1, the cube shows %2 for %3 passes where the program has %4 "
-                                "for %5 (shown frame %6)")
+        return Tr("Cube proof",
+                  "under %1, the cube shows %2 for %3 passes where the program has %4 "
+                  "for %5 (shown frame %6)")
             .Arg(buttons)
             .Arg(CubeCellsText(shown[k].cells))
             .Arg(shown[k].passes)
@@ -95,30 +136,7 @@ std::optional<std::string> CubeRunDifference(const CubeRun& run,
             .Arg(k < expected.size() ? expected[k].passes : 0)
             .Arg(static_cast<long long>(k + 1));
     }
-    for (std::size_t k = 0; k < run.passes.size(); ++k) {
-        const chip::CubePass& pass = run.passes[k];
-        const std::uint64_t length = k + 1 < run.passes.size() ? run.passes[k + 1].start - pass.start
-                                                               : pass.end - pass.start;
-        if (1000.0 * static_cast<double>(length) / run.frequency > kLongestPassMs)
-            return Tr("Cube proof", "under %1, a pass over the layers lasts %2 ms, more than %3 ms")
-                .Arg(buttons)
-                .Arg(Ms(length, run.frequency))
-                .Arg(static_cast<int>(kLongestPassMs));
-        if (pass.shortestSlot < slotCycles * (1 - kSlotTolerance) ||
-            pass.longestSlot > slotCycles * (1 + kSlotTolerance))
-            return Tr("Cube proof", "under %1, the layers' slots last %2 to %3 ms, not %4 ms each")
-                .Arg(buttons)
-                .Arg(Ms(pass.shortestSlot, run.frequency))
-                .Arg(Ms(pass.longestSlot, run.frequency))
-                .Arg(Ms(slotCycles, run.frequency));
-        if (pass.mostGhost > slotCycles * kSlotTolerance)
-            return Tr("Cube proof",
-                      "under %1, a layer shows other LEDs than its own for %2 % of its slot (the "
-                      "columns are not blanked while the layer changes)")
-                .Arg(buttons)
-                .Arg(Decimal(100.0 * static_cast<double>(pass.mostGhost) / slotCycles, 1));
-    }
-    return std::nullopt;
+    return PassDifference(run, slotCycles);
 }
 
 void ProveCubeBuild(const chip::Firmware& firmware, const chip::Chip& chip,

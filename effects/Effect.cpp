@@ -315,8 +315,8 @@ CubeCells CellsOfLit(QJSValue lit, int t, int frames, const QJSValue& settings, 
 
 }  // namespace
 
-std::vector<CubeCells> RunCubeEffect(const Effect& effect, const SettingValues& values,
-                                     int frames, int size, int limitMs) {
+std::vector<CubeCells> RunCubeEffect(const Effect& effect, const SettingValues& values, int frames,
+                                     int size, int limitMs) {
     QJSEngine engine;
     Evaluate(engine, effect.name, effect.source);
     QJSValue settings = engine.newObject();

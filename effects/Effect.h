@@ -57,8 +57,8 @@ SettingValues ChooseValues(const Effect& effect, const SettingValues& given);
 std::vector<CellState> RunEffect(const Effect& effect, const SettingValues& values, int frames,
                                  int limitMs = 1000);
 // The same on a cube of `size` LEDs a side (3 to 8).
-std::vector<CubeCells> RunCubeEffect(const Effect& effect, const SettingValues& values,
-                                     int frames, int size, int limitMs = 1000);
+std::vector<CubeCells> RunCubeEffect(const Effect& effect, const SettingValues& values, int frames,
+                                     int size, int limitMs = 1000);
 
 // An effect's frames when nobody says otherwise.
 inline constexpr int kEffectFrames = 24;

@@ -10,4 +10,9 @@ inline constexpr unsigned kCubeChipClockHz = 1000000;
 inline constexpr int kFlashBytes = 8192;
 inline constexpr int kRamBytes = 512;
 
+// A cube of 4 or more a side: one pass over its layers in ms, every layer an
+// equal slot of it (125 Hz), and the longest a pass may take and look steady.
+inline constexpr int kCubePassMs = 8;
+inline constexpr double kLongestCubePassMs = 10;
+
 }  // namespace ledcube

@@ -138,8 +138,7 @@ CubeFileRead ReadCubeFile(std::string_view text) {
     for (int size = 4; size <= kMostCubeSize; ++size)
         if (!lines.empty() && lines[0] == CubeProgramMark(size)) read.program.size = size;
     if (read.program.size == 0)
-        Refuse(1, Tr("Cube program", "a cube program begins with \"%1\"")
-                      .Arg(CubeProgramMark(8)));
+        Refuse(1, Tr("Cube program", "a cube program begins with \"%1\"").Arg(CubeProgramMark(8)));
     std::size_t at = 1;
     for (; at < lines.size() && lines[at] != "*/"; ++at)
         read.wiring += std::string(lines[at]) + "\n";

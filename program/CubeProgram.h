@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "firmware/ChipFacts.h"
 #include "firmware/FirmwareText.h"
 #include "model/CubeCells.h"
 
 namespace ledcube::program {
 
-// One pass over the layers of a cube of 4 or more LEDs a side, in ms: every
-// layer gets an equal slot of it, and a frame lasts whole passes (125 Hz).
-inline constexpr int kCubePassMs = 8;
+// A frame of a cube of 4 or more a side lasts whole passes of kCubePassMs.
+using ledcube::kCubePassMs;
 // The longest frame: its passes are counted in 16 bits, 0xFFFF marking a sequence.
 inline constexpr int kMostCubeFrameMs = 65534 * kCubePassMs;
 

@@ -29,9 +29,9 @@ struct CubeTarget {
 CubeTarget ChosenTarget(const SimOptions& options, int size, std::ostream& err) {
     if (options.wiring) {
         const std::filesystem::path path(*options.wiring);
-        chip::CubeWiringRead read = chip::ReadCubeWiring(
-            ReadTextFile(path), path.filename().string(),
-            options.chipGiven ? std::optional(options.chip) : std::nullopt);
+        chip::CubeWiringRead read =
+            chip::ReadCubeWiring(ReadTextFile(path), path.filename().string(),
+                                 options.chipGiven ? std::optional(options.chip) : std::nullopt);
         for (const std::string& warning : read.warnings)
             err << WithSubject("ledcube-sim", warning) << "\n";
         if (read.wiring.size != size)
@@ -46,7 +46,8 @@ CubeTarget ChosenTarget(const SimOptions& options, int size, std::ostream& err) 
     const std::optional<chip::CubeWiring> wiring = chip::DefaultCubeWiring(chip, size);
     if (!wiring)
         throw program::SimError(
-            Tr("ledcube-sim", "the %1 has no wiring for a cube of %2 a side: give one with --wiring")
+            Tr("ledcube-sim",
+               "the %1 has no wiring for a cube of %2 a side: give one with --wiring")
                 .Arg(chip.name)
                 .Arg(size));
     return {chip, *wiring};
@@ -120,10 +121,11 @@ std::string CubeReport(const compact::CubeRun& run, long roundPasses) {
             text += Tr("ledcube-sim", "  -- round %1 --").Arg(round).Str() + "\n";
         }
         char row[64];
-        std::snprintf(row, sizeof row, "%10s  %6d  %11s  ",
-                      Decimal(1000.0 * static_cast<double>(frame.start) / run.frequency, 1).c_str(),
-                      frame.passes,
-                      Decimal(1000.0 * static_cast<double>(frame.cycles) / run.frequency, 1).c_str());
+        std::snprintf(
+            row, sizeof row, "%10s  %6d  %11s  ",
+            Decimal(1000.0 * static_cast<double>(frame.start) / run.frequency, 1).c_str(),
+            frame.passes,
+            Decimal(1000.0 * static_cast<double>(frame.cycles) / run.frequency, 1).c_str());
         text += row + CubeCellsText(frame.cells) + "\n";
         passes += frame.passes;
     }
@@ -141,13 +143,13 @@ int CubeEffectStage(const SimOptions& options, std::ostream& out, std::ostream& 
                                         .Arg(program::kMostCubeFrameMs));
         const CubeTarget target = ChosenTarget(options, *options.cube, err);
         program::CubeProgram program{*options.cube, {{SwitchCombination::Aucun, {}}}};
-        for (const CubeCells& cells :
-             effects::RunCubeEffect(effect, values, options.frames.value_or(effects::kEffectFrames),
-                                    *options.cube))
+        for (const CubeCells& cells : effects::RunCubeEffect(
+                 effect, values, options.frames.value_or(effects::kEffectFrames), *options.cube))
             program.sequences.front().frames.push_back({cells, ms});
         const std::string text = chip::CubeProgramText(program, target.chip, target.wiring);
         SaveProgram(options, text);
-        out << Tr("ledcube-sim", "wrote %1: %2 of %3 ms, the effect %4, for an LED cube of %5 on the %6")
+        out << Tr("ledcube-sim",
+                  "wrote %1: %2 of %3 ms, the effect %4, for an LED cube of %5 on the %6")
                    .Arg(*options.save)
                    .Arg(Counted(static_cast<long long>(program.sequences.front().frames.size()),
                                 Tr("ledcube-sim", "%1 frame"), Tr("ledcube-sim", "%1 frames")))
@@ -174,12 +176,12 @@ int CubeProgramStage(const SimOptions& options, const std::string& text, std::os
     const bool rebuilt = options.wiring.has_value() ||
                          (options.chipGiven && std::string_view(options.chip.id) != named.chip.id);
     if (options.clockGiven) named.chip = chip::WithClock(named.chip, options.chip.clockHz);
-    const CubeTarget target = rebuilt ? ChosenTarget(options, program.size, err)
-                                      : CubeTarget{named.chip, named.wiring};
+    const CubeTarget target =
+        rebuilt ? ChosenTarget(options, program.size, err) : CubeTarget{named.chip, named.wiring};
     WarnUnheld(program, target.wiring, options.file, err);
-    const std::string source =
-        rebuilt || options.clockGiven ? chip::CubeProgramText(program, target.chip, target.wiring)
-                                      : text;
+    const std::string source = rebuilt || options.clockGiven
+                                   ? chip::CubeProgramText(program, target.chip, target.wiring)
+                                   : text;
     const ScratchFolder scratch;
     const chip::Firmware firmware = chip::CompileFirmware(source, name, scratch, target.chip);
     if (options.verbose) err << firmware.compilerLog;

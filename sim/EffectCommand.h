@@ -5,7 +5,6 @@
 #include <string>
 
 #include "effects/Effect.h"
-
 #include "sim/SimOptions.h"
 
 namespace ledcube::sim {

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 
 #include "base/Language.h"
 #include "base/TextFile.h"
@@ -150,7 +151,9 @@ std::string TakeClock(const std::string& value, SimOptions& options) {
 // The wiring file read into the options' chip, which --chip and --clock gave.
 void ReadWiringInto(SimOptions& options) {
     // A cube's wiring (`cube = 8`) is read with the program it wires.
-    if (chip::IsCubeWiringText(ReadTextFile(*options.wiring))) return;
+    if (std::filesystem::is_regular_file(*options.wiring) &&
+        chip::IsCubeWiringText(ReadTextFile(*options.wiring)))
+        return;
     const chip::WiringRead read = chip::ReadWiringFile(
         *options.wiring, options.chipGiven ? std::optional(options.chip) : std::nullopt);
     const unsigned clock = options.clockGiven ? options.chip.clockHz : read.chip.clockHz;

@@ -1271,6 +1271,58 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
         <source>wrote %1: %2 of %3 ms, the effect %4</source>
         <translation>%1 écrit : %2 de %3 ms, l&apos;effet %4</translation>
     </message>
+    <message>
+        <source>%1 wires a cube of %2 a side, not %3</source>
+        <translation>%1 câble un cube de %2 de côté, pas %3</translation>
+    </message>
+    <message>
+        <source>the %1 has no wiring for a cube of %2 a side: give one with --wiring</source>
+        <translation>le %1 n&apos;a pas de câblage pour un cube de %2 de côté : donnez-en un avec --wiring</translation>
+    </message>
+    <message>
+        <source>%1×%1×%1</source>
+        <translation>%1×%1×%1</translation>
+    </message>
+    <message>
+        <source>the wiring has no buttons, so the %1 sequence never plays: only Aucun does</source>
+        <translation>le câblage n&apos;a pas de boutons, donc la séquence %1 ne joue jamais : seule Aucun joue</translation>
+    </message>
+    <message>
+        <source>  start ms  passes  duration ms  cells (layer:rows from the back)</source>
+        <translation>  début ms  passages  durée ms  cellules (étage:rangées depuis le fond)</translation>
+    </message>
+    <message>
+        <source>  -- round %1 --</source>
+        <translation>  -- tour %1 --</translation>
+    </message>
+    <message>
+        <source>--ms takes a frame&apos;s ms, from 0 to %1</source>
+        <translation>--ms prend les ms d&apos;une image, de 0 à %1</translation>
+    </message>
+    <message>
+        <source>wrote %1: %2 of %3 ms, the effect %4, for an LED cube of %5 on the %6</source>
+        <translation>%1 écrit : %2 de %3 ms, l&apos;effet %4, pour un cube de LED de %5 sur le %6</translation>
+    </message>
+    <message>
+        <source>sizes: %1; the chip holds %3 frames of %2</source>
+        <translation>tailles : %1 ; la puce contient %3 images de %2</translation>
+    </message>
+    <message>
+        <source>proven on the simulated %1 (%2): every frame under every button held, %3 passes a second, the columns blanked while the layers change</source>
+        <translation>prouvé sur le %1 simulé (%2) : chaque image sous chaque bouton tenu, %3 passages par seconde, les colonnes éteintes pendant le changement d&apos;étage</translation>
+    </message>
+    <message>
+        <source>the %1 serves cubes of 4 to 8 a side, not this 3×3×3 program</source>
+        <translation>le %1 sert les cubes de 4 à 8 de côté, pas ce programme 3×3×3</translation>
+    </message>
+    <message>
+        <source>--cube takes the LEDs a side, from 3 to 8, not &apos;%1&apos;</source>
+        <translation>--cube prend le nombre de LED par côté, de 3 à 8, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>The effect&apos;s cube: N LEDs a side, from 3 (the default) to 8. From 4 the program is for --chip (default uno) wired as --wiring says, or by default: a 4x4x4 on the Uno and Nanos with columns 1-16 on D0-D13, A0, A1 (lit low), layers 1-4 on A2-A5 (on high), no buttons; larger cubes there on a chain of 74HC595 (data D11, clock D13, latch D10; columns 1-8 on the register nearest the chip, its Q0 column 1; the layers on the last register; lit and on high) with BP1-BP3 on A0-A2 pressed low; on the Mega (mega) up to 5x5x5 directly, columns from D22, layers from A0, BP1-BP3 on A8-A10 pressed low; on the 40-pin chips a 4x4x4 directly (columns PA0-PC7, layers PB0-PB3, BP1-BP3 on PD2-PD4 pressed low), larger cubes on a chain with latch PB4.</source>
+        <translation>Le cube de l&apos;effet : N LED par côté, de 3 (par défaut) à 8. À partir de 4 le programme est pour --chip (uno par défaut) câblé comme le dit --wiring, ou par défaut : un 4x4x4 sur l&apos;Uno et les Nano avec les colonnes 1-16 sur D0-D13, A0, A1 (allumées au niveau bas), les étages 1-4 sur A2-A5 (actifs au niveau haut), sans boutons ; les cubes plus grands y sont sur une chaîne de 74HC595 (données D11, horloge D13, verrou D10 ; colonnes 1-8 sur le registre le plus proche de la puce, sa sortie Q0 la colonne 1 ; les étages sur le dernier registre ; allumées et actifs au niveau haut) avec BP1-BP3 sur A0-A2 appuyés au niveau bas ; sur le Mega (mega) jusqu&apos;à 5x5x5 en direct, colonnes depuis D22, étages depuis A0, BP1-BP3 sur A8-A10 appuyés au niveau bas ; sur les puces à 40 broches un 4x4x4 en direct (colonnes PA0-PC7, étages PB0-PB3, BP1-BP3 sur PD2-PD4 appuyés au niveau bas), les cubes plus grands sur une chaîne avec le verrou PB4.</translation>
+    </message>
 </context>
 <context>
     <name>ledcube::player::CubePane</name>
@@ -1847,6 +1899,50 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
         <source>&quot;%1&quot; is no setting of a wiring (chip, LED1 to LED9, Etage1 to Etage3, BP1 to BP3, leds lit, layers on, buttons pressed)</source>
         <translation>« %1 » n&apos;est pas un réglage de câblage (chip, LED1 à LED9, Etage1 à Etage3, BP1 à BP3, leds lit, layers on, buttons pressed)</translation>
     </message>
+    <message>
+        <source>a chain of %1 74HC595: data %2, clock %3, latch %4</source>
+        <translation>une chaîne de %1 74HC595 : données %2, horloge %3, verrou %4</translation>
+    </message>
+    <message>
+        <source>columns on %1 to %2</source>
+        <translation>colonnes sur %1 à %2</translation>
+    </message>
+    <message>
+        <source>%1, layers on %2 to %3</source>
+        <translation>%1, étages sur %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 is on %2, %3</source>
+        <translation>%1 est sur %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is given, and %2 is not: give all %3 or none</source>
+        <translation>%1 est donné, et %2 ne l&apos;est pas : donnez les %3 ou aucun</translation>
+    </message>
+    <message>
+        <source>%1: no line gives the cube&apos;s size (cube = 8)</source>
+        <translation>%1 : aucune ligne ne donne la taille du cube (cube = 8)</translation>
+    </message>
+    <message>
+        <source>cube is the LEDs a side, 4 to %1, not &quot;%2&quot;</source>
+        <translation>cube est le nombre de LED par côté, de 4 à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 is the chip&apos;s %2, %3</source>
+        <translation>%1 est la broche %2 de la puce, %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no setting of a cube&apos;s wiring (chip, cube, driver, column1 ..., layer1 ..., data, clock, latch, enable, BP1 to BP3, columns lit, layers on, buttons pressed)</source>
+        <translation>« %1 » n&apos;est pas un réglage du câblage d&apos;un cube (chip, cube, driver, column1 ..., layer1 ..., data, clock, latch, enable, BP1 à BP3, columns lit, layers on, buttons pressed)</translation>
+    </message>
+    <message>
+        <source>%1: no line gives the driver (direct or shift)</source>
+        <translation>%1 : aucune ligne ne donne la commande (direct ou shift)</translation>
+    </message>
+    <message>
+        <source>driver is direct or shift, not &quot;%1&quot;</source>
+        <translation>driver vaut direct ou shift, pas « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>WiringTest</name>
@@ -2075,6 +2171,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
         <source>the effect %1 has no settings, not even %2</source>
         <translation>l&apos;effet %1 n&apos;a aucun réglage, pas même %2</translation>
     </message>
+    <message>
+        <source>%1: frame(%2, %3) returned %4, not an array of %5 cells</source>
+        <translation>%1 : frame(%2, %3) a rendu %4, pas un tableau de %5 cellules</translation>
+    </message>
 </context>
 <context>
     <name>ledcube::player::EffectDialog</name>
@@ -2221,6 +2321,87 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
     <message>
         <source>%1 (and %2 more such lines)</source>
         <translation>%1 (et %2 autres lignes de ce genre)</translation>
+    </message>
+</context>
+<context>
+    <name>Cube</name>
+    <message>
+        <source>0 passes, never shown</source>
+        <translation>0 passage, jamais montrée</translation>
+    </message>
+    <message>
+        <source>%1 passes ≈ %2 ms</source>
+        <translation>%1 passages ≈ %2 ms</translation>
+    </message>
+</context>
+<context>
+    <name>Cube program</name>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>a row is S(BP1), S(BP2), S(BP3), S(AUCUN) or F(ms, then %1 layers of %2 hex digits)</source>
+        <translation>une ligne est S(BP1), S(BP2), S(BP3), S(AUCUN) ou F(ms, puis %1 étages de %2 chiffres hexadécimaux)</translation>
+    </message>
+    <message>
+        <source>a frame&apos;s duration is a whole number of ms from 0 to %1, not &quot;%2&quot;</source>
+        <translation>la durée d&apos;une image est un nombre entier de ms de 0 à %1, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>layer %1 has LEDs beyond the %2 of a layer</source>
+        <translation>l&apos;étage %1 a des LED au-delà des %2 d&apos;un étage</translation>
+    </message>
+    <message>
+        <source>a cube program begins with &quot;%1&quot;</source>
+        <translation>un programme de cube commence par « %1 »</translation>
+    </message>
+    <message>
+        <source>the wiring&apos;s comment is not closed</source>
+        <translation>le commentaire du câblage n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>there is no table of frames (%1)</source>
+        <translation>il n&apos;y a pas de table des images (%1)</translation>
+    </message>
+    <message>
+        <source>a frame comes before any sequence (S(AUCUN), ...)</source>
+        <translation>une image vient avant toute séquence (S(AUCUN), ...)</translation>
+    </message>
+    <message>
+        <source>the table of frames is not closed</source>
+        <translation>la table des images n&apos;est pas fermée</translation>
+    </message>
+    <message>
+        <source>the table of frames is empty</source>
+        <translation>la table des images est vide</translation>
+    </message>
+</context>
+<context>
+    <name>Cube proof</name>
+    <message>
+        <source>under %1, the cube shows %2 passes over its layers, not the %3 of a round and more</source>
+        <translation>sous %1, le cube montre %2 passages sur ses étages, pas les %3 d&apos;un tour et plus</translation>
+    </message>
+    <message>
+        <source>under %1, the cube shows %2 for %3 passes where the program has %4 for %5 (shown frame %6)</source>
+        <translation>sous %1, le cube montre %2 pendant %3 passages là où le programme a %4 pendant %5 (image montrée %6)</translation>
+    </message>
+    <message>
+        <source>under %1, a pass over the layers lasts %2 ms, more than %3 ms</source>
+        <translation>sous %1, un passage sur les étages dure %2 ms, plus de %3 ms</translation>
+    </message>
+    <message>
+        <source>under %1, the layers&apos; slots last %2 to %3 ms, not %4 ms each</source>
+        <translation>sous %1, les créneaux des étages durent de %2 à %3 ms, pas %4 ms chacun</translation>
+    </message>
+    <message>
+        <source>under %1, a layer shows other LEDs than its own for %2 % of its slot (the columns are not blanked while the layer changes)</source>
+        <translation>sous %1, un étage montre d&apos;autres LED que les siennes pendant %2 % de son créneau (les colonnes ne sont pas éteintes pendant le changement d&apos;étage)</translation>
+    </message>
+    <message>
+        <source>the build for the %1 fails its proof: %2</source>
+        <translation>la construction pour le %1 échoue à sa preuve : %2</translation>
     </message>
 </context>
 </TS>

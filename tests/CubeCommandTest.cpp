@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ledcube-sim for cubes of 4 to 8 a side, as a user types it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "base/TextFile.h"
+#include "sim/SimCommand.h"
+
+namespace ledcube {
+namespace {
+
+struct SimRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+SimRun Sim(const std::vector<std::string>& arguments) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = sim::RunSimCommand(arguments, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// An effect written for a cube, then built, proven, shown row by row and
+// written as a HEX: the 4×4×4 on the Uno's pins, the 5×5×5 on the Mega, the
+// 8×8×8 on the Uno's chain of nine 74HC595.
+TEST(CubeCommand, WritesProvesAndShowsAnEffectOfEachSize) {
+    const ScratchFolder folder;
+    for (const auto& [size, chip] : {std::pair{4, "uno"}, {5, "mega"}, {8, "uno"}}) {
+        const std::string n = std::to_string(size);
+        const std::string file = (folder.Path() / ("rain" + n + ".c")).string();
+        const std::string hex = (folder.Path() / ("rain" + n + ".hex")).string();
+        const SimRun wrote = Sim({"--effect", "rain", "--cube", n, "--chip", chip, "--frames", "8",
+                                  "--ms", "24", "--save", file});
+        ASSERT_EQ(wrote.status, 0) << wrote.err;
+        const SimRun ran = Sim({file, "--hex", hex});
+        ASSERT_EQ(ran.status, 0) << ran.err;
+        EXPECT_NE(ran.out.find("proven on the simulated"), std::string::npos) << ran.out;
+        EXPECT_NE(ran.out.find("125 passes a second"), std::string::npos) << ran.out;
+        // Each row: a group a layer from the bottom, N rows of N from the back.
+        const std::string row =
+            "[.#]{" + n + "}(/[.#]{" + n + "}){" + std::to_string(size - 1) + "}";
+        EXPECT_TRUE(std::regex_search(ran.out, std::regex("1:" + row + " 2:" + row))) << ran.out;
+        EXPECT_TRUE(std::filesystem::exists(hex));
+    }
+}
+
+// A 4×4×4 on the Uno has no buttons: a BP1 sequence is said never to play.
+TEST(CubeCommand, WarnsOfSequencesThatCannotPlay) {
+    const ScratchFolder folder;
+    const std::string file = (folder.Path() / "two.c").string();
+    ASSERT_EQ(
+        Sim({"--effect", "sweep", "--cube", "4", "--frames", "2", "--ms", "16", "--save", file})
+            .status,
+        0);
+    std::string text = ReadTextFile(file);
+    text.replace(text.find("S(AUCUN),"), 9, "S(BP1),");
+    std::ofstream(file) << text;
+    const SimRun ran = Sim({file});
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_NE(ran.err.find("the BP1 sequence never plays"), std::string::npos) << ran.err;
+}
+
+}  // namespace
+}  // namespace ledcube

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A cube program's file and a cube's wiring, written and read back.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "chip/CubeFirmware.h"
+#include "program/SimError.h"
+
+namespace ledcube {
+namespace {
+
+program::CubeProgram Program(int size, unsigned seed) {
+    std::mt19937 random(seed);
+    program::CubeProgram program{size, {}};
+    for (const SwitchCombination buttons :
+         {SwitchCombination::BP1, SwitchCombination::Aucun, SwitchCombination::BP3}) {
+        program::CubeSequence& sequence = program.sequences.emplace_back();
+        sequence.buttons = buttons;
+        for (int f = 0; f < 5; ++f) {
+            CubeCells cells(size);
+            for (int n = 1; n <= cells.Count(); ++n) cells.Set(n, random() % 2 == 0);
+            const int ms[] = {0, 7, 80, program::kMostCubeFrameMs, 1234};
+            sequence.frames.push_back({cells, ms[f]});
+        }
+    }
+    program.sequences.push_back({SwitchCombination::BP2, {}});  // a sequence with no frame
+    return program;
+}
+
+// Written, read and written again gives the same bytes, for every size on
+// each kind of chip, with its wiring named in the file.
+TEST(CubeProgramFile, WrittenReadAndWrittenAgainIsTheSame) {
+    for (const chip::Chip& chip : {chip::kUno, chip::kMega2560, chip::kAtmega644p})
+        for (int size = 4; size <= kMostCubeSize; ++size) {
+            SCOPED_TRACE(std::string(chip.id) + " " + std::to_string(size));
+            const chip::CubeWiring wiring = *chip::DefaultCubeWiring(chip, size);
+            const program::CubeProgram program = Program(size, static_cast<unsigned>(size));
+            const std::string text = chip::CubeProgramText(program, chip, wiring);
+            ASSERT_TRUE(program::IsCubeProgram(text));
+            const program::CubeFileRead read = program::ReadCubeFile(text);
+            EXPECT_EQ(read.program, program);
+            const chip::CubeWiringRead named =
+                chip::ReadCubeWiring(read.wiring, "cube.c", std::nullopt, read.wiringLine);
+            EXPECT_EQ(std::string(named.chip.id), chip.id);
+            EXPECT_EQ(named.wiring, wiring);
+            EXPECT_EQ(chip::CubeProgramText(read.program, named.chip, named.wiring), text);
+        }
+}
+
+// One frame a line, readable: its ms, then each layer's N² bits in hex.
+TEST(CubeProgramFile, AFrameIsOneLine) {
+    program::CubeProgram program{4, {{SwitchCombination::Aucun, {}}}};
+    CubeCells cells(4);
+    cells.Set(0, 0, 0, true);  // cell 1
+    cells.Set(3, 3, 3, true);  // cell 64
+    cells.Set(1, 2, 1, true);  // bit 1 + 4·2 of layer 2
+    program.sequences[0].frames.push_back({cells, 80});
+    EXPECT_EQ(program::CubeRowsText(program),
+              "S(AUCUN),\nF(80, 0x0001, 0x0200, 0x0000, 0x8000),\n");
+}
+
+// A line edited by hand and wrong is refused with its number.
+TEST(CubeProgramFile, AWrongLineIsRefusedByItsNumber) {
+    const std::string text =
+        chip::CubeProgramText(Program(4, 1), chip::kUno, *chip::DefaultCubeWiring(chip::kUno, 4));
+    const std::size_t table = text.find(program::kCubeTableOpen);
+    const int tableLine =
+        static_cast<int>(std::count(text.begin(), text.begin() + table, '\n')) + 1;
+    struct Case {
+        int row;  // of the table, 1 its first
+        std::string line;
+        std::string said;
+    };
+    const Case cases[] = {
+        {2, "F(80, 0x0001, 0x0000, 0x0000),", "a row is"},
+        {2, "F(80, 0x00001, 0x0000, 0x0000, 0x0000),", "a row is"},
+        {2, "F(-5, 0x0001, 0x0000, 0x0000, 0x0000),", "duration"},
+        {2, "F(524273, 0x0001, 0x0000, 0x0000, 0x0000),", "duration"},
+        {3, "F(80, 0xG001, 0x0000, 0x0000, 0x0000),", "a row is"},
+        {4, "S(BP4),", "a row is"},
+        {1, "F(80, 0x0001, 0x0000, 0x0000, 0x0000),", "before any sequence"},
+        {5, "f(80, 0x0001, 0x0000, 0x0000, 0x0000),", "a row is"},
+    };
+    for (const Case& c : cases) {
+        std::string edited = text;
+        std::size_t start = table;
+        for (int k = 0; k < c.row; ++k) start = edited.find('\n', start) + 1;
+        edited.replace(start, edited.find('\n', start) - start, c.line);
+        try {
+            program::ReadCubeFile(edited);
+            ADD_FAILURE() << c.line << " was read";
+        } catch (const program::SimError& error) {
+            const std::string said = error.what();
+            EXPECT_NE(said.find("line " + std::to_string(tableLine + c.row) + ":"),
+                      std::string::npos)
+                << said;
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        }
+    }
+}
+
+// A cube's wiring that is wrong is refused naming its line.
+TEST(CubeWiringFile, AWrongLineIsRefusedByItsNumber) {
+    const std::string head = "chip = uno\ncube = 8\ndriver = shift\n";
+    const std::string chain = "data = D11\nclock = D13\nlatch = D10\n";
+    const std::string levels = "columns lit = high\nlayers on = high\n";
+    struct Case {
+        std::string text;
+        int line;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"chip = uno\ncube = 9\n", 2, "4 to 8"},
+        {head + "data = D12\nclock = D13\nlatch = D10\n" + levels, 4, "MOSI"},
+        {head + chain + "enable = D10\n" + levels, 7, "which line 6 gives to latch"},
+        {head + chain + "BP2 = A1\n" + levels, 7, "give all 3 or none"},
+        {head + chain + levels + "columns lit = bright\n", 9, "given twice"},
+        {head + chain + "colour = red\n" + levels, 7, "no setting of a cube's wiring"},
+        {"chip = uno\ncube = 4\ndriver = direct\ncolumn1 = D0\ncolumn2 = D20\n", 5, "no pin D20"},
+        {"chip = uno\ncube = 4\ndriver = wires\n", 3, "direct or shift"},
+    };
+    for (const Case& c : cases) {
+        try {
+            chip::ReadCubeWiring(c.text, "my.wiring", std::nullopt);
+            ADD_FAILURE() << c.text << " was read";
+        } catch (const program::SimError& error) {
+            const std::string said = error.what();
+            EXPECT_NE(said.find("my.wiring, line " + std::to_string(c.line) + ":"),
+                      std::string::npos)
+                << said;
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        }
+    }
+}
+
+// The defaults the issue of each board names: the Uno's 4×4×4 on its pins
+// and 8×8×8 on nine registers, with what its frames take.
+TEST(CubeWiringFile, TheUnosDefaults) {
+    const chip::CubeWiring direct = *chip::DefaultCubeWiring(chip::kUno, 4);
+    EXPECT_EQ(chip::CubeWiringSummary(chip::kUno, direct),
+              "columns on D0 to A1, layers on A2 to A5");
+    EXPECT_FALSE(direct.columnsLitHigh);
+    EXPECT_TRUE(direct.buttons.empty());
+    const chip::CubeWiring chain = *chip::DefaultCubeWiring(chip::kUno, 8);
+    EXPECT_EQ(chip::ChainRegisters(chain), 9);
+    EXPECT_EQ(chip::CubeWiringSummary(chip::kUno, chain),
+              "a chain of 9 74HC595: data D11, clock D13, latch D10");
+    // 400 frames of 8×8×8 and the firmware's code fit the Uno's flash.
+    EXPECT_GE((chip::kUno.flashBytes - 2048) / chip::CubeRowBytes(8), 400);
+    EXPECT_FALSE(chip::DefaultCubeWiring(chip::kAtmega8535, 4));
+}
+
+}  // namespace
+}  // namespace ledcube
