@@ -2,17 +2,16 @@
 #include "chip/CubeRig.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <map>
 
 #include "base/Language.h"
 #include "chip/IntelHex.h"
+#include "chip/SimCore.h"
 #include "firmware/Buttons.h"
 #include "program/SimError.h"
 
 extern "C" {
-#include <simavr/avr_extint.h>
 #include <simavr/avr_ioport.h>
 #include <simavr/avr_spi.h>
 #include <simavr/parts/hc595.h>
@@ -20,14 +19,6 @@ extern "C" {
 }
 
 namespace ledcube::chip {
-
-namespace {
-
-void QuietLogger(avr_t*, const int level, const char* format, va_list arguments) {
-    if (level <= LOG_ERROR) std::vfprintf(stderr, format, arguments);
-}
-
-}  // namespace
 
 // A port of the chip the cube's wires are on: what the program drives out.
 struct CubeRig::Port {
@@ -46,16 +37,7 @@ struct CubeRig::Register {
 
 CubeRig::CubeRig(const std::filesystem::path& hex, const Chip& chip, const CubeWiring& wiring)
     : chip_(chip), wiring_(wiring) {
-    avr_global_logger_set(QuietLogger);
-    avr_ = avr_make_mcu_by_name(chip.simCore);
-    if (avr_ == nullptr)
-        throw program::SimError(std::string("the simulator has no core ") + chip.simCore);
-    avr_init(avr_);
-    avr_->log = LOG_ERROR;
-    avr_->frequency = chip.clockHz;
-    avr_->sleep = [](avr_t*, avr_cycle_count_t) {};
-    for (std::uint8_t line = 0; line < EXTINT_COUNT; ++line)
-        avr_extint_set_strict_lvl_trig(avr_, line, 0);
+    avr_ = MakeCore(chip);
     Load(hex);
     std::vector<char> names;
     for (const std::vector<Pin>* pins : {&wiring.columns, &wiring.layers})

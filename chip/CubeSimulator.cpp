@@ -11,6 +11,7 @@
 #include "base/Language.h"
 #include "chip/DelayLoop.h"
 #include "chip/FirmwareBuild.h"
+#include "chip/SimCore.h"
 #include "firmware/Buttons.h"
 #include "program/SimError.h"
 
@@ -34,6 +35,25 @@ std::atomic<bool> passOverByDefault = true;
 
 }  // namespace
 
+avr_t* MakeCore(const Chip& chip) {
+    avr_global_logger_set(QuietLogger);
+    avr_t* avr = avr_make_mcu_by_name(chip.simCore);
+    if (avr == nullptr)
+        throw program::SimError(std::string("the simulator has no core ") + chip.simCore);
+    avr_init(avr);
+    avr->log = LOG_ERROR;
+    avr->frequency = chip.clockHz;
+    // Asleep (the compact build's waits), the chip moves on to its next event
+    // at once: simavr's own callback would also wait in real time.
+    avr->sleep = [](avr_t*, avr_cycle_count_t) {};
+    // An external interrupt's level mode polls its pin every cycle while it
+    // is low (the LED line on D2 of a board, BP3 on the 40-pin chips); the
+    // chip itself latches no flag for a level: the pin's edges are enough.
+    for (std::uint8_t line = 0; line < EXTINT_COUNT; ++line)
+        avr_extint_set_strict_lvl_trig(avr, line, 0);
+    return avr;
+}
+
 bool PassOverByDefault() {
     return passOverByDefault.load();
 }
@@ -48,23 +68,7 @@ CubeChip::CubeChip(const std::filesystem::path& hex, const Chip& chip, bool pass
       translated_(chip.pins.has_value() || chip.wiring == Wiring::Arduino),
       passOver_(passOver) {
     const std::vector<HexChunk> chunks = ReadIntelHex(hex);
-    avr_global_logger_set(QuietLogger);
-    avr_ = avr_make_mcu_by_name(chip.simCore);
-    if (avr_ == nullptr)
-        throw program::SimError(std::string("the simulator has no core ") + chip.simCore);
-    avr_init(avr_);
-    avr_->log = LOG_ERROR;
-    avr_->frequency = chip.clockHz;
-    // Asleep (the compact build's waits), the chip moves on to its next event
-    // at once: simavr's own callback would also wait in real time, and those
-    // who need real time (the player, the simulated board) pace the chip themselves.
-    avr_->sleep = [](avr_t*, avr_cycle_count_t) {};
-    // An external interrupt's level mode polls its pin every cycle while it
-    // is low (the LED line on D2 of a board, BP3 on the 40-pin chips); the
-    // cube's programs enable no external interrupt, and the chip itself latches no
-    // flag for a level: the pin's edges are enough.
-    for (std::uint8_t line = 0; line < EXTINT_COUNT; ++line)
-        avr_extint_set_strict_lvl_trig(avr_, line, 0);
+    avr_ = MakeCore(chip);
     Load(chunks, chip);
     Listen();
     for (Listener& listener : listeners_)

@@ -134,17 +134,13 @@ std::string CubeReport(const compact::CubeRun& run, long roundPasses) {
 
 int CubeEffectStage(const SimOptions& options, std::ostream& out, std::ostream& err) {
     try {
-        const effects::Effect effect = FindEffect(*options.effect);
-        const effects::SettingValues values = effects::ChooseValues(
-            effect, effects::SettingValues(options.sets.begin(), options.sets.end()));
-        const int ms = static_cast<int>(options.ms.value_or(effects::kEffectFrameMs));
+        const auto [effect, values, ms, count] = ChooseEffect(options);
         if (ms < 0 || ms > program::kMostCubeFrameMs)
             throw program::SimError(Tr("ledcube-sim", "--ms takes a frame's ms, from 0 to %1")
                                         .Arg(program::kMostCubeFrameMs));
         const CubeTarget target = ChosenTarget(options, *options.cube, err);
         program::CubeProgram program{*options.cube, {{SwitchCombination::Aucun, {}}}};
-        for (const CubeCells& cells : effects::RunCubeEffect(
-                 effect, values, options.frames.value_or(effects::kEffectFrames), *options.cube))
+        for (const CubeCells& cells : effects::RunCubeEffect(effect, values, count, *options.cube))
             program.sequences.front().frames.push_back({cells, ms});
         const std::string text = chip::CubeProgramText(program, target.chip, target.wiring);
         SaveProgram(options, text);

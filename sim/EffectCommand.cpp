@@ -40,14 +40,20 @@ void SaveProgram(const SimOptions& options, const std::string& text) {
                                     .Str());
 }
 
+ChosenEffect ChooseEffect(const SimOptions& options) {
+    ChosenEffect chosen{FindEffect(*options.effect),
+                        {},
+                        static_cast<int>(options.ms.value_or(effects::kEffectFrameMs)),
+                        options.frames.value_or(effects::kEffectFrames)};
+    chosen.values = effects::ChooseValues(
+        chosen.effect, effects::SettingValues(options.sets.begin(), options.sets.end()));
+    return chosen;
+}
+
 int EffectStage(const SimOptions& options, std::ostream& out, std::ostream& err) {
     try {
-        const effects::Effect effect = FindEffect(*options.effect);
-        const effects::SettingValues values = effects::ChooseValues(
-            effect, effects::SettingValues(options.sets.begin(), options.sets.end()));
-        const int ms = static_cast<int>(options.ms.value_or(effects::kEffectFrameMs));
-        const std::vector<CellState> frames =
-            effects::RunEffect(effect, values, options.frames.value_or(effects::kEffectFrames));
+        const auto [effect, values, ms, count] = ChooseEffect(options);
+        const std::vector<CellState> frames = effects::RunEffect(effect, values, count);
         SaveProgram(options, effects::EffectProgram(frames, ms));
         out << Tr("ledcube-sim", "wrote %1: %2 of %3 ms, the effect %4")
                    .Arg(*options.save)

@@ -20,6 +20,15 @@ int EffectStage(const SimOptions& options, std::ostream& out, std::ostream& err)
 // SimError listing the effects when there is none of that name.
 effects::Effect FindEffect(const std::string& wanted);
 
+// The effect --effect names, its --set values, the --ms of each frame and how many (--frames).
+struct ChosenEffect {
+    effects::Effect effect;
+    effects::SettingValues values;
+    int ms;
+    int frames;
+};
+ChosenEffect ChooseEffect(const SimOptions& options);
+
 // Writes --save, never over a file without --force; raises SimError.
 void SaveProgram(const SimOptions& options, const std::string& text);
 
