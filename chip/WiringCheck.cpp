@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chip/WiringCheck.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/Language.h"
+#include "chip/CubeFirmware.h"
 #include "chip/WiringFile.h"
+#include "firmware/Buttons.h"
 #include "firmware/FirmwareText.h"
 
 namespace ledcube::chip {
@@ -68,6 +71,36 @@ std::string LitDescription(const CellState& cells, const Chip& chip) {
         .Arg(columns[place.column].Str())
         .Arg(PinName(chip, wiring.leds[static_cast<std::size_t>(place.position - 1)]))
         .Arg(PinName(chip, wiring.layers[static_cast<std::size_t>(place.layer - 1)]));
+}
+
+program::CubeProgram CubeWiringTest(const Chip& chip, const CubeWiring& wiring) {
+    constexpr int kMs = 500;
+    constexpr int kCodeBytes = 2048;  // the firmware beside its table, with room to spare
+    const int n = wiring.size;
+    program::CubeProgram test{n, {{SwitchCombination::Aucun, {}}}};
+    std::vector<program::CubeFrame>& frames = test.sequences.front().frames;
+    const bool eachLed =
+        (n * n * n + n + 5) * CubeRowBytes(n) + kCodeBytes <= std::min(chip.flashBytes, 65536);
+    const auto add = [&](const auto& lit) {
+        CubeCells cells(n);
+        for (int z = 0; z < n; ++z)
+            for (int y = 0; y < n; ++y)
+                for (int x = 0; x < n; ++x) cells.Set(x, y, z, lit(x, y, z));
+        frames.push_back({cells, kMs});
+    };
+    for (int z = 0; z < (eachLed ? n : 1); ++z)
+        for (int c = 0; c < n * n; ++c)
+            add([&](int x, int y, int k) { return x + n * y == c && (!eachLed || k == z); });
+    for (int z = 0; z < n; ++z) add([&](int, int, int k) { return k == z; });
+    add([](int, int, int) { return true; });
+    for (int b = 0; b < (wiring.buttons.empty() ? 0 : 3); ++b) {
+        program::CubeSequence held{kCombinations[b], {}};
+        CubeCells layer(n);
+        layer.SetLayer(b, ~std::uint64_t{0} >> (64 - n * n));
+        held.frames.push_back({layer, kMs});
+        test.sequences.push_back(held);
+    }
+    return test;
 }
 
 }  // namespace ledcube::chip

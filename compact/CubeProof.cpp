@@ -142,6 +142,22 @@ std::optional<std::string> CubeRunDifference(const CubeRun& run,
 void ProveCubeBuild(const chip::Firmware& firmware, const chip::Chip& chip,
                     const chip::CubeWiring& wiring, const program::CubeProgram& program) {
     const unsigned slot = chip::CubeSlotCycles(chip.clockHz, program.size);
+    // simavr's SPI sends a byte in a fixed 0.1 ms, whatever its clock (a chip
+    // at SCK = f/2 takes 16 cycles): the chain and the rest of the slot's
+    // work (some 500 cycles) must fit a slot on the simulated chip.
+    constexpr double kSimulatedSpiByteMs = 0.1;
+    const double slotMs = 1000.0 * slot / chip.clockHz;
+    if (wiring.driver == chip::CubeDriver::Shift &&
+        chip::ChainRegisters(wiring) * kSimulatedSpiByteMs + 500000.0 / chip.clockHz >= slotMs)
+        throw program::SimError(
+            Tr("Cube proof",
+               "a chain of %1 registers takes %2 ms a slot to shift on the simulated chip (its SPI "
+               "sends a byte in 0.1 ms), and a layer's slot at %3 is %4 ms: run the chip at 8 MHz "
+               "or more (--clock 8000000)")
+                .Arg(chip::ChainRegisters(wiring))
+                .Arg(Decimal(chip::ChainRegisters(wiring) * kSimulatedSpiByteMs, 1))
+                .Arg(chip::ClockText(chip.clockHz))
+                .Arg(Decimal(slotMs, 2)));
     const double passMs = chip::CubePassMs(chip.clockHz, program.size);
     for (const SwitchCombination buttons : HeldCombinations(wiring)) {
         long longest = 0;

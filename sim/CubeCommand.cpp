@@ -10,6 +10,7 @@
 #include "chip/Avrdude.h"
 #include "chip/CubeFirmware.h"
 #include "chip/Flashing.h"
+#include "chip/WiringCheck.h"
 #include "effects/Effect.h"
 #include "kit/SaveText.h"
 #include "program/SimError.h"
@@ -162,9 +163,28 @@ int CubeEffectStage(const SimOptions& options, std::ostream& out, std::ostream& 
     }
 }
 
+int CubeWiringTestStage(const SimOptions& options, std::ostream& out, std::ostream& err) {
+    const CubeTarget target = ChosenTarget(options, *options.cube, err);
+    SimOptions test = options;
+    test.file = "wiring-test.c";
+    return CubeProgramStage(test,
+                            chip::CubeProgramText(chip::CubeWiringTest(target.chip, target.wiring),
+                                                  target.chip, target.wiring),
+                            out, err);
+}
+
 int CubeProgramStage(const SimOptions& options, const std::string& text, std::ostream& out,
                      std::ostream& err) {
     const std::string name = std::filesystem::path(options.file).filename().string();
+    for (const auto& [given, option] : {std::pair{options.live, "--live"},
+                                        {options.compact, "--compact"},
+                                        {options.png.has_value(), "--png"},
+                                        {options.gif.has_value(), "--gif"}})
+        if (given)
+            throw program::SimError(
+                Tr("ledcube-sim",
+                   "%1 is for 3×3×3 programs; a cube of 4 or more a side has no %1 yet")
+                    .Arg(option));
     const program::CubeFileRead read = program::ReadCubeFile(text);
     const program::CubeProgram& program = read.program;
     chip::CubeWiringRead named =

@@ -23,6 +23,10 @@ int CubeEffectStage(const SimOptions& options, std::ostream& out, std::ostream& 
 int CubeProgramStage(const SimOptions& options, const std::string& text, std::ostream& out,
                      std::ostream& err);
 
+// `ledcube-sim --wiring-test --cube N`: the wiring test of a cube of N a side
+// (chip::CubeWiringTest) for --chip and its wiring, run as a program is.
+int CubeWiringTestStage(const SimOptions& options, std::ostream& out, std::ostream& err);
+
 // What the cube showed, one row a frame: its start and duration in ms, its
 // passes and its cells, a line where each round of `roundPasses` begins.
 std::string CubeReport(const compact::CubeRun& run, long roundPasses);

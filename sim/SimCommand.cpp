@@ -280,6 +280,8 @@ int RunSimCommand(const std::vector<std::string>& arguments, std::ostream& out, 
         return 1;
     }
     try {
+        if (options.wiringTest && options.cube.value_or(3) > 3)
+            return CubeWiringTestStage(options, out, err);
         if (!options.wiringTest && !options.file.empty()) {
             const std::string text = ReadTextFile(options.file);
             if (program::IsCubeProgram(text)) return CubeProgramStage(options, text, out, err);

@@ -66,5 +66,15 @@ TEST(CubeCommand, WarnsOfSequencesThatCannotPlay) {
     EXPECT_NE(ran.err.find("the BP1 sequence never plays"), std::string::npos) << ran.err;
 }
 
+// The wiring test of a 4×4×4 on the Uno: LED 1 alone, then LED 2, half a second each.
+TEST(CubeCommand, RunsTheWiringTestOfACube) {
+    const SimRun ran = Sim({"--wiring-test", "--cube", "4", "--ms", "1100"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_NE(ran.out.find("62        496.0  1:#.../..../..../.... 2:..../"), std::string::npos)
+        << ran.out;
+    EXPECT_NE(ran.out.find("1:.#../..../..../...."), std::string::npos) << ran.out;
+    EXPECT_EQ(ran.err, "");
+}
+
 }  // namespace
 }  // namespace ledcube

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "chip/CubeFirmware.h"
+#include "chip/WiringCheck.h"
 #include "program/SimError.h"
 
 namespace ledcube {
@@ -149,6 +150,43 @@ TEST(CubeWiringFile, TheUnosDefaults) {
     // 400 frames of 8×8×8 and the firmware's code fit the Uno's flash.
     EXPECT_GE((chip::kUno.flashBytes - 2048) / chip::CubeRowBytes(8), 400);
     EXPECT_FALSE(chip::DefaultCubeWiring(chip::kAtmega8535, 4));
+}
+
+}  // namespace
+}  // namespace ledcube
+
+namespace ledcube {
+namespace {
+
+// The wiring test lights each LED alone where the chip holds a frame an LED,
+// else each column through every layer; then each layer and the whole cube;
+// and a layer a button where the wiring has buttons.
+TEST(CubeWiringTest, LightsEachLedOrEachColumnThenEachLayer) {
+    struct Case {
+        chip::Chip chip;
+        int size;
+        std::size_t aucunFrames;
+        std::size_t sequences;
+    };
+    const Case cases[] = {
+        {chip::kUno, 4, 64 + 4 + 1, 1},
+        {chip::kMega2560, 5, 125 + 5 + 1, 4},
+        {chip::kUno, 8, 64 + 8 + 1, 4},
+        {chip::kMega2560, 8, 512 + 8 + 1, 4},
+    };
+    for (const Case& c : cases) {
+        const chip::CubeWiring wiring = *chip::DefaultCubeWiring(c.chip, c.size);
+        const program::CubeProgram test = chip::CubeWiringTest(c.chip, wiring);
+        ASSERT_EQ(test.sequences.size(), c.sequences) << c.chip.id << c.size;
+        const std::vector<program::CubeFrame>& frames = test.sequences.front().frames;
+        ASSERT_EQ(frames.size(), c.aucunFrames) << c.chip.id << c.size;
+        // The first frame lights LED 1 (alone, or with its column), the last all of them.
+        EXPECT_TRUE(frames.front().cells.Get(1));
+        EXPECT_EQ(frames.front().cells.Get(1 + c.size * c.size),
+                  c.aucunFrames < static_cast<std::size_t>(c.size * c.size * c.size));
+        for (int n = 1; n <= frames.back().cells.Count(); ++n)
+            ASSERT_TRUE(frames.back().cells.Get(n));
+    }
 }
 
 }  // namespace
