@@ -5,8 +5,8 @@
 
 #include "chip/Chips.h"
 #include "chip/CubeWiring.h"
-#include "program/CubeProgram.h"
 #include "model/CellModel.h"
+#include "program/CubeProgram.h"
 
 namespace ledcube::chip {
 

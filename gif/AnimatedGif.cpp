@@ -45,7 +45,7 @@ std::vector<QRgb> Palette() {
 // The delay of each shown frame in hundredths of a second: each frame's end
 // rounded from the start of the show, so that the running total never strays
 // more than 5 ms from the show.
-std::vector<int> GifDelays(const std::vector<chip::ShownFrame>& frames) {
+std::vector<int> GifDelays(const std::vector<AnimationPicture>& frames) {
     std::vector<int> delays;
     if (frames.empty()) return delays;
     const double start = frames.front().startMs;
@@ -60,7 +60,7 @@ std::vector<int> GifDelays(const std::vector<chip::ShownFrame>& frames) {
     return delays;
 }
 
-QImage Picture(const chip::ShownFrame* frame, const QString& title, int size) {
+QImage Picture(const AnimationPicture* frame, const QString& title, int size) {
     const int titleHeight = GifTitleHeight(size);
     QImage image(size, size + titleHeight, QImage::Format_RGB32);
     image.fill(QColor(0xF0, 0xF0, 0xF0));
@@ -72,10 +72,10 @@ QImage Picture(const chip::ShownFrame* frame, const QString& title, int size) {
     painter.setPen(Qt::black);
     painter.drawText(QRectF(6, 2, size - 12, titleHeight - 4),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, title);
-    CubeGlow glow{};
     if (frame != nullptr)
-        for (int n = 1; n <= kCellCount; ++n) glow[n - 1] = frame->cells.Get(n) ? 1.0 : 0.0;
-    PaintCube(painter, GifCube(size), glow);
+        PaintCubeCells(painter, GifCube(size), frame->cells);
+    else
+        PaintCube(painter, GifCube(size), CubeGlow{});
     return image;
 }
 
@@ -114,6 +114,17 @@ GifFileType* OpenGif(const std::filesystem::path& gif) {
 
 void WriteAnimatedGif(const std::vector<chip::ShownFrame>& frames, const std::string& title,
                       int size, const std::filesystem::path& gif) {
+    std::vector<AnimationPicture> pictures;
+    for (const chip::ShownFrame& frame : frames) {
+        CubeCells cells(kLayerCount);
+        for (int n = 1; n <= kCellCount; ++n) cells.Set(n, frame.cells.Get(n) != 0);
+        pictures.push_back({frame.startMs, frame.durationMs, cells});
+    }
+    WriteAnimation(pictures, title, size, gif);
+}
+
+void WriteAnimation(const std::vector<AnimationPicture>& frames, const std::string& title, int size,
+                    const std::filesystem::path& gif) {
     const std::unique_ptr<QGuiApplication> application = ApplicationForText();
     const std::vector<QRgb> colourList = Palette();
     const QList<QRgb> palette(colourList.begin(), colourList.end());

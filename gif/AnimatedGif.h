@@ -10,6 +10,7 @@
 #include "chip/Chips.h"
 #include "chip/ShowDecoder.h"
 #include "firmware/FirmwareText.h"
+#include "model/CubeCells.h"
 #include "program/ProgramReader.h"
 
 namespace ledcube::gif {
@@ -32,6 +33,16 @@ std::string GifTitle(const std::string& name, SwitchCombination buttons, const c
 // the painter's colours. Raises SimError when the file cannot be written.
 void WriteAnimatedGif(const std::vector<chip::ShownFrame>& frames, const std::string& title,
                       int size, const std::filesystem::path& gif);
+
+// One picture of an animation: when it starts, how long it shows, the cube's cells.
+struct AnimationPicture {
+    double startMs;
+    double durationMs;
+    CubeCells cells;
+};
+// The same of a cube of any size.
+void WriteAnimation(const std::vector<AnimationPicture>& pictures, const std::string& title,
+                    int size, const std::filesystem::path& gif);
 
 // The frames of a show that go into its animation: the first round of the
 // frames (a round lasts `roundPasses` passes; unknown when 0), or all of them

@@ -96,6 +96,39 @@ void PaintCube(QPainter& painter, const QRectF& target, const CubeGlow& glow, do
     }
 }
 
+QRectF CubeLampCircle(int size, int x, int y, int z, const QRectF& target) {
+    // In units of the column pitch: a row forward moves a lamp left and down,
+    // a layer up by the rows' depth and a gap; the back row's lamps are smaller.
+    constexpr double kRowLeft = 0.5, kRowDown = 0.3, kLamp = 0.5, kBackLamp = 0.7;
+    const int last = size - 1;
+    const double layerPitch = last * kRowDown + 0.8;
+    const double width = last + last * kRowLeft + kLamp;
+    const double height = last * layerPitch + last * kRowDown + kLamp;
+    const double scale = std::min(target.width() / width, target.height() / height);
+    const double lamp = kLamp * (kBackLamp + (1 - kBackLamp) * y / std::max(1, last));
+    const double centreX = (last - y) * kRowLeft + x + kLamp / 2;
+    const double centreY = (last - z) * layerPitch + y * kRowDown + kLamp / 2;
+    const QPointF origin(target.left() + (target.width() - width * scale) / 2,
+                         target.top() + (target.height() - height * scale) / 2);
+    return QRectF(origin.x() + (centreX - lamp / 2) * scale,
+                  origin.y() + (centreY - lamp / 2) * scale, lamp * scale, lamp * scale);
+}
+
+void PaintCubeCells(QPainter& painter, const QRectF& target, const CubeCells& cells) {
+    if (cells.Size() == kLayerCount) {
+        CubeGlow glow{};
+        for (int n = 1; n <= kCellCount; ++n) glow[n - 1] = cells.Get(n) ? 1.0 : 0.0;
+        PaintCube(painter, target, glow);
+        return;
+    }
+    const int n = cells.Size();
+    for (int y = 0; y < n; ++y)
+        for (int z = 0; z < n; ++z)
+            for (int x = 0; x < n; ++x)
+                PaintLamp(painter, CubeLampCircle(n, x, y, z, target),
+                          cells.Get(x, y, z) ? 1.0 : 0.0);
+}
+
 std::unique_ptr<QGuiApplication> ApplicationForText() {
     if (QGuiApplication::instance() != nullptr) return nullptr;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,6 +9,7 @@
 
 #include "model/CellLayout.h"
 #include "model/CellModel.h"
+#include "model/CubeCells.h"
 
 class QPainter;
 
@@ -41,6 +42,16 @@ void PaintLamp(QPainter& painter, const QRectF& circle, double brightness);
 // `lampScale` times its size about its place (larger in small pictures).
 void PaintCube(QPainter& painter, const QRectF& target, const CubeGlow& glow,
                double lampScale = 1.0);
+
+// Where the lamp of the LED at column x, row y, layer z goes in the picture of
+// a cube of `size` a side (4 to 8) fitted to `target`, as the 3×3×3's is drawn:
+// the layers stacked with the bottom one lowest, each row further forward
+// further left, lower and larger, the whole centred in `target`.
+QRectF CubeLampCircle(int size, int x, int y, int z, const QRectF& target);
+
+// Draws a cube of any size lit as `cells` says, fitted to `target`: the
+// 3×3×3 as PaintCube does, a larger one from its back row to its front.
+void PaintCubeCells(QPainter& painter, const QRectF& target, const CubeCells& cells);
 
 // How the player's cube is turned about its centre: left–right about the
 // vertical axis (yaw) and up–down about the axis across the screen (pitch),

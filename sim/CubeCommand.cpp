@@ -12,9 +12,11 @@
 #include "chip/Flashing.h"
 #include "chip/WiringCheck.h"
 #include "effects/Effect.h"
+#include "gif/AnimatedGif.h"
 #include "kit/SaveText.h"
 #include "program/SimError.h"
 #include "sim/EffectCommand.h"
+#include "sim/Storyboard.h"
 
 namespace ledcube::sim {
 
@@ -106,6 +108,47 @@ void WriteHex(const SimOptions& options, const chip::Firmware& firmware, const c
             << "\n";
 }
 
+// For each frame shown, the round of the sequence it belongs to (1 for the
+// first), counted by passes; all 1 when the round is unknown (0).
+std::vector<long> CubeRounds(const std::vector<chip::CubeShownFrame>& frames, long roundPasses) {
+    std::vector<long> rounds;
+    long passes = 0;
+    for (const chip::CubeShownFrame& frame : frames) {
+        rounds.push_back(roundPasses > 0 ? passes / roundPasses + 1 : 1);
+        passes += frame.passes;
+    }
+    return rounds;
+}
+
+// The storyboard (--png) and the animated GIF (--gif, one round unless --ms says) of a run.
+void WritePictures(const SimOptions& options, const compact::CubeRun& run, long roundPasses,
+                   const std::string& name, const chip::Chip& chip, const std::string& sizes) {
+    const std::vector<chip::CubeShownFrame> frames = chip::CubeFrames(run.passes);
+    const std::vector<long> rounds = CubeRounds(frames, roundPasses);
+    const auto ms = [&](std::uint64_t cycles) {
+        return 1000.0 * static_cast<double>(cycles) / run.frequency;
+    };
+    if (options.png) {
+        std::vector<StoryboardFrame> tiles;
+        for (const chip::CubeShownFrame& frame : frames)
+            tiles.push_back({ms(frame.cycles), frame.passes, false, frame.cells});
+        WriteStoryboardOf(tiles, rounds,
+                          Tr("ledcube-sim", "%1, buttons %2; %3")
+                              .Arg(name)
+                              .Arg(CombinationName(options.buttons))
+                              .Arg(sizes),
+                          *options.png);
+    }
+    if (options.gif) {
+        std::vector<gif::AnimationPicture> pictures;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            if (options.ms || rounds[i] == 1)
+                pictures.push_back({ms(frames[i].start), ms(frames[i].cycles), frames[i].cells});
+        gif::WriteAnimation(pictures, gif::GifTitle(name, options.buttons, chip), options.size,
+                            *options.gif);
+    }
+}
+
 }  // namespace
 
 std::string CubeReport(const compact::CubeRun& run, long roundPasses) {
@@ -176,10 +219,8 @@ int CubeWiringTestStage(const SimOptions& options, std::ostream& out, std::ostre
 int CubeProgramStage(const SimOptions& options, const std::string& text, std::ostream& out,
                      std::ostream& err) {
     const std::string name = std::filesystem::path(options.file).filename().string();
-    for (const auto& [given, option] : {std::pair{options.live, "--live"},
-                                        {options.compact, "--compact"},
-                                        {options.png.has_value(), "--png"},
-                                        {options.gif.has_value(), "--gif"}})
+    for (const auto& [given, option] :
+         {std::pair{options.live, "--live"}, {options.compact, "--compact"}})
         if (given)
             throw program::SimError(
                 Tr("ledcube-sim",
@@ -221,6 +262,8 @@ int CubeProgramStage(const SimOptions& options, const std::string& text, std::os
         compact::RunCube(firmware, target.chip, target.wiring, options.buttons,
                          RunMs(options, program, target.chip));
     out << CubeReport(run, compact::CubeRoundPasses(program, options.buttons));
+    WritePictures(options, run, compact::CubeRoundPasses(program, options.buttons), name,
+                  target.chip, chip::SizesLine(firmware.sizes));
     if (options.hex) WriteHex(options, firmware, target.chip, out);
     if (!options.flash) return 0;
     const chip::FlashRun flashed =

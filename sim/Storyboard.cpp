@@ -51,12 +51,9 @@ std::vector<QPoint> StoryboardPlaces(const std::vector<long>& rounds) {
 
 namespace {
 
-void DrawFrame(QPainter& painter, const chip::ShownFrame& frame, int number, QPoint place) {
+void DrawFrame(QPainter& painter, const StoryboardFrame& frame, int number, QPoint place) {
     const QPointF origin(place.x() * kTileWidth, kTitleHeight + place.y() * kTileHeight);
-    const QRectF cube = StoryboardCube(place);
-    CubeGlow glow{};
-    for (int n = 1; n <= kCellCount; ++n) glow[n - 1] = frame.cells.Get(n) ? 1.0 : 0.0;
-    PaintCube(painter, cube, glow);
+    PaintCubeCells(painter, StoryboardCube(place), frame.cells);
     painter.setPen(Qt::black);
     const std::string caption =
         Plural(frame.passes, Tr("Storyboard", "%1. %2 ms, %3 pass%4"),
@@ -73,6 +70,17 @@ void DrawFrame(QPainter& painter, const chip::ShownFrame& frame, int number, QPo
 
 void WriteStoryboard(const std::vector<chip::ShownFrame>& frames, const std::vector<long>& rounds,
                      const std::string& title, const std::filesystem::path& png) {
+    std::vector<StoryboardFrame> tiles;
+    for (const chip::ShownFrame& frame : frames) {
+        CubeCells cells(kLayerCount);
+        for (int n = 1; n <= kCellCount; ++n) cells.Set(n, frame.cells.Get(n) != 0);
+        tiles.push_back({frame.durationMs, frame.passes, frame.cut, cells});
+    }
+    WriteStoryboardOf(tiles, rounds, title, png);
+}
+
+void WriteStoryboardOf(const std::vector<StoryboardFrame>& frames, const std::vector<long>& rounds,
+                       const std::string& title, const std::filesystem::path& png) {
     const std::unique_ptr<QGuiApplication> application = ApplicationForText();
     std::vector<long> roundOf = rounds;
     roundOf.resize(frames.size(), roundOf.empty() ? 1 : roundOf.back());

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chip/ShowDecoder.h"
+#include "model/CubeCells.h"
 
 namespace ledcube::sim {
 
@@ -27,5 +28,15 @@ QRectF StoryboardCube(QPoint place);
 
 void WriteStoryboard(const std::vector<chip::ShownFrame>& frames, const std::vector<long>& rounds,
                      const std::string& title, const std::filesystem::path& png);
+
+// A tile of the storyboard: how long the frame showed and its cells, of a cube of any size.
+struct StoryboardFrame {
+    double durationMs;
+    int passes;
+    bool cut;
+    CubeCells cells;
+};
+void WriteStoryboardOf(const std::vector<StoryboardFrame>& frames, const std::vector<long>& rounds,
+                       const std::string& title, const std::filesystem::path& png);
 
 }  // namespace ledcube::sim

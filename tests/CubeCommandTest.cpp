@@ -2,12 +2,16 @@
 // ledcube-sim for cubes of 4 to 8 a side, as a user types it.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QImageReader>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "base/TextFile.h"
+#include "kit/CubePainter.h"
 #include "sim/SimCommand.h"
 
 namespace ledcube {
@@ -38,7 +42,9 @@ TEST(CubeCommand, WritesProvesAndShowsAnEffectOfEachSize) {
         const SimRun wrote = Sim({"--effect", "rain", "--cube", n, "--chip", chip, "--frames", "8",
                                   "--ms", "24", "--save", file});
         ASSERT_EQ(wrote.status, 0) << wrote.err;
-        const SimRun ran = Sim({file, "--hex", hex});
+        const std::string gif = (folder.Path() / ("rain" + n + ".gif")).string();
+        const std::string png = (folder.Path() / ("rain" + n + ".png")).string();
+        const SimRun ran = Sim({file, "--hex", hex, "--gif", gif, "--png", png});
         ASSERT_EQ(ran.status, 0) << ran.err;
         EXPECT_NE(ran.out.find("proven on the simulated"), std::string::npos) << ran.out;
         EXPECT_NE(ran.out.find("125 passes a second"), std::string::npos) << ran.out;
@@ -47,6 +53,9 @@ TEST(CubeCommand, WritesProvesAndShowsAnEffectOfEachSize) {
             "[.#]{" + n + "}(/[.#]{" + n + "}){" + std::to_string(size - 1) + "}";
         EXPECT_TRUE(std::regex_search(ran.out, std::regex("1:" + row + " 2:" + row))) << ran.out;
         EXPECT_TRUE(std::filesystem::exists(hex));
+        // The round's eight frames of rain, each a picture of the GIF.
+        EXPECT_EQ(QImageReader(QString::fromStdString(gif)).imageCount(), 8);
+        EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
     }
 }
 
@@ -74,6 +83,36 @@ TEST(CubeCommand, RunsTheWiringTestOfACube) {
         << ran.out;
     EXPECT_NE(ran.out.find("1:.#../..../..../...."), std::string::npos) << ran.out;
     EXPECT_EQ(ran.err, "");
+}
+
+// The picture of a larger cube: every lamp inside the picture, no two lamps
+// of a layer on each other, and each layer clear of the others, at every size.
+TEST(CubePicture, EveryLampStandsClear) {
+    const QRectF target(10, 20, 300, 300);
+    for (int size = 4; size <= kMostCubeSize; ++size)
+        for (int z = 0; z < size; ++z) {
+            double top = 1e9, bottom = -1e9;
+            std::vector<QRectF> lamps;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const QRectF lamp = CubeLampCircle(size, x, y, z, target);
+                    ASSERT_TRUE(target.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(lamp))
+                        << size << " " << x << y << z;
+                    for (const QRectF& other : lamps) {
+                        const QPointF gap = lamp.center() - other.center();
+                        EXPECT_GE(std::hypot(gap.x(), gap.y()),
+                                  (lamp.width() + other.width()) / 2 - 1e-9)
+                            << size << " " << x << y << z;
+                    }
+                    lamps.push_back(lamp);
+                    top = std::min(top, lamp.top());
+                    bottom = std::max(bottom, lamp.bottom());
+                }
+            // The layer above ends above this one's top.
+            if (z + 1 < size)
+                for (int y = 0; y < size; ++y)
+                    EXPECT_LT(CubeLampCircle(size, 0, y, z + 1, target).bottom(), top) << size;
+        }
 }
 
 }  // namespace

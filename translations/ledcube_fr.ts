@@ -1323,6 +1323,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
         <source>The effect&apos;s cube: N LEDs a side, from 3 (the default) to 8. From 4 the program is for --chip (default uno) wired as --wiring says, or by default: a 4x4x4 on the Uno and Nanos with columns 1-16 on D0-D13, A0, A1 (lit low), layers 1-4 on A2-A5 (on high), no buttons; larger cubes there on a chain of 74HC595 (data D11, clock D13, latch D10; columns 1-8 on the register nearest the chip, its Q0 column 1; the layers on the last register; lit and on high) with BP1-BP3 on A0-A2 pressed low; on the Mega (mega) up to 5x5x5 directly, columns from D22, layers from A0, BP1-BP3 on A8-A10 pressed low; on the 40-pin chips a 4x4x4 directly (columns PA0-PC7, layers PB0-PB3, BP1-BP3 on PD2-PD4 pressed low), larger cubes on a chain with latch PB4.</source>
         <translation>Le cube de l&apos;effet : N LED par côté, de 3 (par défaut) à 8. À partir de 4 le programme est pour --chip (uno par défaut) câblé comme le dit --wiring, ou par défaut : un 4x4x4 sur l&apos;Uno et les Nano avec les colonnes 1-16 sur D0-D13, A0, A1 (allumées au niveau bas), les étages 1-4 sur A2-A5 (actifs au niveau haut), sans boutons ; les cubes plus grands y sont sur une chaîne de 74HC595 (données D11, horloge D13, verrou D10 ; colonnes 1-8 sur le registre le plus proche de la puce, sa sortie Q0 la colonne 1 ; les étages sur le dernier registre ; allumées et actifs au niveau haut) avec BP1-BP3 sur A0-A2 appuyés au niveau bas ; sur le Mega (mega) jusqu&apos;à 5x5x5 en direct, colonnes depuis D22, étages depuis A0, BP1-BP3 sur A8-A10 appuyés au niveau bas ; sur les puces à 40 broches un 4x4x4 en direct (colonnes PA0-PC7, étages PB0-PB3, BP1-BP3 sur PD2-PD4 appuyés au niveau bas), les cubes plus grands sur une chaîne avec le verrou PB4.</translation>
     </message>
+    <message>
+        <source>%1 is for 3×3×3 programs; a cube of 4 or more a side has no %1 yet</source>
+        <translation>%1 est pour les programmes 3×3×3 ; un cube de 4 ou plus de côté n&apos;a pas encore de %1</translation>
+    </message>
 </context>
 <context>
     <name>ledcube::player::CubePane</name>
@@ -2402,6 +2406,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
     <message>
         <source>the build for the %1 fails its proof: %2</source>
         <translation>la construction pour le %1 échoue à sa preuve : %2</translation>
+    </message>
+    <message>
+        <source>a chain of %1 registers takes %2 ms a slot to shift on the simulated chip (its SPI sends a byte in 0.1 ms), and a layer&apos;s slot at %3 is %4 ms: run the chip at 8 MHz or more (--clock 8000000)</source>
+        <translation>une chaîne de %1 registres prend %2 ms par créneau pour décaler sur la puce simulée (son SPI envoie un octet en 0,1 ms), et le créneau d&apos;un étage à %3 est de %4 ms : faites tourner la puce à 8 MHz ou plus (--clock 8000000)</translation>
     </message>
 </context>
 </TS>
