@@ -92,6 +92,8 @@ std::vector<std::string> AvrdudeArguments(const std::filesystem::path& hex, cons
     const bool bootloader = !programmer && chip.baud != 0;
     if (port || bootloader) arguments.insert(arguments.end(), {"-P", port.value_or(chip.port)});
     if (bootloader) arguments.insert(arguments.end(), {"-b", std::to_string(chip.baud)});
+    // The Mega's stk500v2 bootloader refuses a chip erase; it erases each page it writes.
+    if (bootloader && chip.wiring == Wiring::Mega) arguments.push_back("-D");
     arguments.insert(arguments.end(), {"-U", "flash:w:" + hex.string() + ":i"});
     return arguments;
 }

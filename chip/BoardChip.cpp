@@ -61,7 +61,10 @@ void CubeChip::OpenSerial() {
     serial_ = std::make_unique<Serial>();
     std::uint32_t flags = 0;
     avr_ioctl(avr_, AVR_IOCTL_UART_GET_FLAGS('0'), &flags);
-    flags &= ~AVR_UART_FLAG_STDIO;
+    // Not echoed to our stdout; and a poll of an empty line does not sleep in
+    // real time (the Mega's bootloader polls without end, which ran it at a
+    // sixth of its speed): those who need real time pace the chip themselves.
+    flags &= ~(AVR_UART_FLAG_STDIO | AVR_UART_FLAG_POLL_SLEEP);
     avr_ioctl(avr_, AVR_IOCTL_UART_SET_FLAGS('0'), &flags);
     avr_irq_register_notify(
         avr_io_getirq(avr_, AVR_IOCTL_UART_GETIRQ('0'), UART_IRQ_OUTPUT),

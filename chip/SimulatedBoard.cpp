@@ -39,6 +39,14 @@ std::uint32_t LowestAddress(const std::filesystem::path& hex) {
 }  // namespace
 
 std::filesystem::path BootloaderOf(const Chip& board, const std::filesystem::path& folder) {
+    if (board.wiring == Wiring::Mega) {
+        // The Mega 2560's stk500v2 bootloader fits its 8 KB as the package ships it.
+        const std::filesystem::path hex = kBootloaders / "stk500v2" / "stk500boot_v2_mega2560.hex";
+        if (!std::filesystem::exists(hex))
+            throw program::SimError(
+                "the Arduino bootloaders are missing: install the Debian package arduino-core-avr");
+        return hex;
+    }
     if (board.wiring != Wiring::Arduino)
         throw program::SimError(std::string("the ") + board.name + " is no board");
     // The old Nano's bootloader talks at 57,600 baud and fits its 2 KB as shipped.
@@ -291,6 +299,14 @@ void SimulatedBoard::KeepStartWrites(const std::vector<PortWrite>& writes, bool 
 
 PortTrace SimulatedBoard::StartOfProgram() const {
     return {hertz_, static_cast<std::uint64_t>(hertz_) * kKeptStartMs / 1000, startWrites_};
+}
+
+std::vector<std::uint8_t> SimulatedBoard::Flash(std::uint32_t address, std::size_t bytes) {
+    Stop();
+    const ::avr_t* core = chip_.Core();
+    const std::size_t end = std::min<std::size_t>(address + bytes, core->flashend + 1);
+    return std::vector<std::uint8_t>(core->flash + std::min<std::size_t>(address, end),
+                                     core->flash + end);
 }
 
 PortTrace SimulatedBoard::Play(SwitchCombination buttons, double ms) {

@@ -108,6 +108,8 @@ class SimulatedBoard {
     // After Stop: starts the flashed program afresh with these buttons held and
     // runs it flat out for `ms` of cube time; what the cube's wires did.
     PortTrace Play(SwitchCombination buttons, double ms);
+    // After Stop: `bytes` bytes of the chip's flash from `address`, as it was programmed.
+    std::vector<std::uint8_t> Flash(std::uint32_t address, std::size_t bytes);
 
   private:
     void Loop();

@@ -4,13 +4,17 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "base/TextFile.h"
+#include "chip/IntelHex.h"
+#include "chip/SimulatedBoard.h"
 #include "kit/CubePainter.h"
 #include "sim/SimCommand.h"
 
@@ -113,6 +117,37 @@ TEST(CubePicture, EveryLampStandsClear) {
                 for (int y = 0; y < size; ++y)
                     EXPECT_LT(CubeLampCircle(size, 0, y, z + 1, target).bottom(), top) << size;
         }
+}
+
+}  // namespace
+}  // namespace ledcube
+
+namespace ledcube {
+namespace {
+
+// A 5×5×5 on a Mega 2560 on the desk, simulated: avrdude flashes the built
+// program through the board's own stk500v2 bootloader on its pseudo-terminal,
+// verifies it, and the program starts; the flash then holds the HEX's bytes.
+TEST(CubeCommand, FlashesTheMegaThroughItsBootloader) {
+    const ScratchFolder folder;
+    const std::string file = (folder.Path() / "sweep5.c").string();
+    const std::string hex = (folder.Path() / "sweep5.hex").string();
+    ASSERT_EQ(Sim({"--effect", "sweep", "--cube", "5", "--chip", "mega", "--frames", "5", "--ms",
+                   "40", "--save", file, "--hex", hex})
+                  .status,
+              0);
+    chip::SimulatedBoard board(chip::kMega2560, chip::BootloaderOf(chip::kMega2560, folder.Path()));
+    const SimRun ran = Sim({file, "--flash", "--port", board.Port(), "--hex", hex, "--ms", "50"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_NE(ran.out.find("to the ATmega2560 on " + board.Port() + " and verified"),
+              std::string::npos)
+        << ran.out;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!board.ProgramRunning() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(board.ProgramRunning());
+    for (const chip::HexChunk& chunk : chip::ReadIntelHex(hex))
+        EXPECT_EQ(board.Flash(chunk.address, chunk.bytes.size()), chunk.bytes) << chunk.address;
 }
 
 }  // namespace

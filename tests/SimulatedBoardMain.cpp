@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A simulated board on a pseudo-terminal, for trying the player and
-// ledcube-sim by hand: `simulated_board [uno|nano|nano-old] [LINK]` prints
+// ledcube-sim by hand: `simulated_board [uno|nano|nano-old|mega] [LINK]` prints
 // its port (LINK, when given, is a link to it that stays when it is plugged
 // in again), then reads commands: unplug, plug, press BP1|BP2|BP3|Aucun, quit.
 #include <iostream>
@@ -13,8 +13,8 @@
 int main(int argc, char** argv) {
     using namespace ledcube;
     const std::optional<chip::Chip> board = chip::ChipNamed(argc > 1 ? argv[1] : "uno");
-    if (!board || board->wiring != chip::Wiring::Arduino) {
-        std::cerr << "simulated_board: uno, nano or nano-old\n";
+    if (!board || (board->wiring != chip::Wiring::Arduino && board->wiring != chip::Wiring::Mega)) {
+        std::cerr << "simulated_board: uno, nano, nano-old or mega\n";
         return 2;
     }
     const ScratchFolder folder;
