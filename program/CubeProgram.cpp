@@ -105,12 +105,16 @@ std::string CubeProgramMark(int size) {
     return "/* ledcube " + n + "x" + n + "x" + n + " cube program";
 }
 
-bool IsCubeProgram(std::string_view text) {
+std::optional<int> CubeProgramSize(std::string_view text) {
     for (int size = 4; size <= kMostCubeSize; ++size) {
         const std::string mark = CubeProgramMark(size);
-        if (text.starts_with(mark) && text.substr(mark.size()).starts_with("\n")) return true;
+        if (text.starts_with(mark) && text.substr(mark.size()).starts_with("\n")) return size;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool IsCubeProgram(std::string_view text) {
+    return CubeProgramSize(text).has_value();
 }
 
 std::string CubeRowsText(const CubeProgram& program) {

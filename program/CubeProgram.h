@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,9 @@ std::vector<CubeFrame> FramesUnder(const CubeProgram& program, SwitchCombination
 
 // The first line of a cube program file: "/* ledcube 8x8x8 cube program".
 std::string CubeProgramMark(int size);
-// Whether a file's text is a cube program (its first line is the mark).
+// Whether a file's text is a cube program (its first line is the mark), and its size.
 bool IsCubeProgram(std::string_view text);
+std::optional<int> CubeProgramSize(std::string_view text);
 
 // The table of a program as the file holds it, one line a row: "S(BP1)," where
 // a sequence begins, "F(80, 0x0000, 0x0660, 0x0660, 0x0000)," a frame: its ms,

@@ -11,6 +11,7 @@
 #include "firmware/Buttons.h"
 #include "program/Animation.h"
 #include "program/CTokens.h"
+#include "program/CubeProgram.h"
 #include "program/SimError.h"
 
 namespace ledcube::program {
@@ -100,6 +101,11 @@ void CheckHeader(std::string_view text, const std::vector<CToken>& tokens) {
     while (k < editor.header.size() && k < tokens.size() && tokens[k].text == editor.header[k].text)
         ++k;
     if (k == editor.header.size()) return;
+    if (const std::optional<int> size = CubeProgramSize(text))
+        throw SimError(Tr("Reader",
+                          "this is the program of an LED cube of %1×%1×%1: ledcube-sim builds, "
+                          "proves and flashes it; only 3×3×3 programs play here for now")
+                           .Arg(*size));
     if (k == 0)
         throw SimError(Tr("Reader",
                           "this is not a program written by the editor: it does not start with its "

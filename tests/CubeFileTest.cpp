@@ -6,6 +6,7 @@
 
 #include "chip/CubeFirmware.h"
 #include "chip/WiringCheck.h"
+#include "program/ProgramReader.h"
 #include "program/SimError.h"
 
 namespace ledcube {
@@ -47,6 +48,20 @@ TEST(CubeProgramFile, WrittenReadAndWrittenAgainIsTheSame) {
             EXPECT_EQ(named.wiring, wiring);
             EXPECT_EQ(chip::CubeProgramText(read.program, named.chip, named.wiring), text);
         }
+}
+
+// The reader of 3×3×3 programs (the player's) says what a larger cube's program is.
+TEST(CubeProgramFile, IsNamedForWhatItIsByTheReaderOfThe3x3x3) {
+    const std::string text =
+        chip::CubeProgramText(Program(8, 2), chip::kUno, *chip::DefaultCubeWiring(chip::kUno, 8));
+    try {
+        program::ReadProgram(text);
+        ADD_FAILURE() << "read as a 3x3x3 program";
+    } catch (const program::SimError& error) {
+        EXPECT_NE(std::string(error.what()).find("LED cube of 8×8×8: ledcube-sim"),
+                  std::string::npos)
+            << error.what();
+    }
 }
 
 // One frame a line, readable: its ms, then each layer's N² bits in hex.

@@ -150,3 +150,19 @@ INSTANTIATE_TEST_SUITE_P(Planted, CubeFault, testing::ValuesIn(kFaults),
 
 }  // namespace
 }  // namespace ledcube
+
+namespace ledcube {
+namespace {
+
+// An 8×8×8 on the Uno holds at least 400 frames: their program builds and fits.
+TEST(CubeBuild, TheUnoHolds400FramesOf8) {
+    const chip::CubeWiring wiring = *chip::DefaultCubeWiring(chip::kUno, 8);
+    program::CubeProgram program = RandomProgram(8, 200, 80, 3);
+    const ScratchFolder scratch;
+    const chip::Firmware firmware = chip::CompileFirmware(
+        chip::CubeProgramText(program, chip::kUno, wiring), "cube.c", scratch, chip::kUno);
+    EXPECT_TRUE(firmware.sizes.Fits()) << firmware.sizes.flash;
+}
+
+}  // namespace
+}  // namespace ledcube

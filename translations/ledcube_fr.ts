@@ -815,6 +815,10 @@ Fermer quand même ?</translation>
         <source>the program is unfinished: it does not end with the closing text that Finir writes, and its last block is cut off at line %1</source>
         <translation>le programme est inachevé : il ne se termine pas par le texte de fermeture qu&apos;écrit Finir, et son dernier bloc est coupé ligne %1</translation>
     </message>
+    <message>
+        <source>this is the program of an LED cube of %1×%1×%1: ledcube-sim builds, proves and flashes it; only 3×3×3 programs play here for now</source>
+        <translation>c&apos;est le programme d&apos;un cube de LED de %1×%1×%1 : ledcube-sim le construit, le prouve et le flashe ; seuls les programmes 3×3×3 jouent ici pour l&apos;instant</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
