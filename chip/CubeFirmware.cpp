@@ -53,13 +53,8 @@ std::string Head(const program::CubeProgram& program, const Chip& chip, const Cu
            chip.name + " at " + ClockText(chip.clockHz) +
            ", written by ledcube: " + CubeWiringSummary(chip, wiring) +
            ".\n   avr-gcc -mmcu=" + chip.mcu + " -DF_CPU=" + std::to_string(chip.clockHz) +
-           "UL -Os builds it as it stands. */\n" +
-           "#include <avr/interrupt.h>\n#include <avr/io.h>\n#include <avr/pgmspace.h>\n"
-           "#include <string.h>\n\n#define LEDCUBE_SIZE " +
-           size + "\n/* CPU cycles a layer shows: a pass over the layers in " +
-           std::to_string(program::kCubePassMs) + " ms at most. */\n#define LEDCUBE_SLOT " +
-           std::to_string(CubeSlotCycles(chip.clockHz, n)) + "u\ntypedef " + LayerType(n) +
-           " ledcube_layer;\nstruct ledcube_row {\n"
+           "UL -Os builds it as it stands. */\n" + CubeDefinitions(chip, n) +
+           "struct ledcube_row {\n"
            "unsigned int passes; /* 0xFFFF: a sequence begins, its buttons in layer[0] */\n"
            "ledcube_layer layer[LEDCUBE_SIZE];\n};\n"
            "#define AUCUN 0\n#define BP1 1\n#define BP2 2\n#define BP3 4\n"
@@ -74,8 +69,7 @@ std::string Head(const program::CubeProgram& program, const Chip& chip, const Cu
 
 // What the timer's interrupt and the main loop share.
 constexpr const char* kState =
-    R"(#define LEDCUBE_ROWS (sizeof ledcube_show / sizeof ledcube_show[0])
-static volatile ledcube_layer ledcube_frame[2][LEDCUBE_SIZE];
+    R"(static volatile ledcube_layer ledcube_frame[2][LEDCUBE_SIZE];
 static volatile unsigned char ledcube_front;  /* the frame shown */
 static volatile unsigned char ledcube_ready;  /* the other one is the next */
 static volatile unsigned int ledcube_next;    /* its passes */
@@ -184,31 +178,20 @@ std::string ShowSlot(const CubeWiring& wiring) {
     return code + "}\n";
 }
 
-constexpr const char* kInterrupt =
-    R"(/* Each slot: the slot prepared shown, then the next one prepared; a new frame
-   comes in as a pass begins, once the one shown has had its passes. */
-ISR(TIMER1_COMPA_vect)
-{
-unsigned char z = ledcube_layer_at + 1;
-ledcube_show_slot();
-if (z == LEDCUBE_SIZE) {
-z = 0;
-if (ledcube_left > 0) --ledcube_left;
-if (ledcube_left == 0) {
-if (ledcube_ready) {
-ledcube_front ^= 1;
-ledcube_left = ledcube_next;
-ledcube_dark = 0;
-ledcube_ready = 0;
-} else {
-ledcube_dark = 1;
+// Each slot: the slot prepared shown, then the next one prepared. A new frame
+// comes in as a pass begins: in a program once the one shown has had its
+// passes, in the live program as soon as there is one (the last one stays).
+std::string Interrupt(bool held) {
+    const std::string pass =
+        held ? "if (ledcube_ready) {\nledcube_front ^= 1;\nledcube_dark = 0;\nledcube_ready = "
+               "0;\n}\n"
+             : "if (ledcube_left > 0) --ledcube_left;\nif (ledcube_left == 0) {\n"
+               "if (ledcube_ready) {\nledcube_front ^= 1;\nledcube_left = ledcube_next;\n"
+               "ledcube_dark = 0;\nledcube_ready = 0;\n} else {\nledcube_dark = 1;\n}\n}\n";
+    return "ISR(TIMER1_COMPA_vect)\n{\nunsigned char z = ledcube_layer_at + 1;\n"
+           "ledcube_show_slot();\nif (z == LEDCUBE_SIZE) {\nz = 0;\n" +
+           pass + "}\nledcube_layer_at = z;\nledcube_prepare(z);\n}\n";
 }
-}
-}
-ledcube_layer_at = z;
-ledcube_prepare(z);
-}
-)";
 
 std::string Buttons(const CubeWiring& wiring) {
     std::string code = "static unsigned char ledcube_buttons(void)\n{\nunsigned char held = 0;\n";
@@ -302,13 +285,28 @@ int CubeRowBytes(int size) {
     return 2 + size * layer;
 }
 
-std::string CubeProgramText(const program::CubeProgram& program, const Chip& chip,
-                            const CubeWiring& wiring) {
+std::string CubeDefinitions(const Chip& chip, int size) {
+    return "#include <avr/interrupt.h>\n#include <avr/io.h>\n#include <avr/pgmspace.h>\n"
+           "#include <string.h>\n\n#define LEDCUBE_SIZE " +
+           std::to_string(size) + "\n/* CPU cycles a layer shows: a pass over the layers in " +
+           std::to_string(program::kCubePassMs) + " ms at most. */\n#define LEDCUBE_SLOT " +
+           std::to_string(CubeSlotCycles(chip.clockHz, size)) + "u\ntypedef " + LayerType(size) +
+           " ledcube_layer;\n";
+}
+
+std::string CubeDriverText(const Chip& chip, const CubeWiring& wiring, bool held) {
     const std::string prepare =
         wiring.driver == CubeDriver::Direct ? DirectPrepare(wiring) : ShiftPrepare(wiring);
+    return kState + prepare + ShowSlot(wiring) + Interrupt(held) + Buttons(wiring) +
+           Setup(chip, wiring);
+}
+
+std::string CubeProgramText(const program::CubeProgram& program, const Chip& chip,
+                            const CubeWiring& wiring) {
     return Head(program, chip, wiring) + std::string(program::kCubeTableOpen) + "\n" +
-           program::CubeRowsText(program) + std::string(program::kCubeTableClose) + "\n" + kState +
-           prepare + ShowSlot(wiring) + kInterrupt + Buttons(wiring) + Setup(chip, wiring) + kMain;
+           program::CubeRowsText(program) + std::string(program::kCubeTableClose) + "\n" +
+           "#define LEDCUBE_ROWS (sizeof ledcube_show / sizeof ledcube_show[0])\n" +
+           CubeDriverText(chip, wiring, false) + kMain;
 }
 
 }  // namespace ledcube::chip

@@ -25,6 +25,16 @@ std::string CubeFrameText(int ms, unsigned clockHz, int size);
 std::string CubeProgramText(const program::CubeProgram& program, const Chip& chip,
                             const CubeWiring& wiring);
 
+// The firmware's includes and the size, slot and layer type it is built on.
+std::string CubeDefinitions(const Chip& chip, int size);
+
+// The firmware's pacing and driving of a cube's layers, apart from what it
+// shows: the state the timer's interrupt shares with the main loop (the frame
+// shown and the next, in ledcube_frame), the interrupt (a new frame comes in
+// when the one shown has had its passes, or `held`, as soon as there is one,
+// the last staying), the buttons (ledcube_buttons) and the set-up (ledcube_setup).
+std::string CubeDriverText(const Chip& chip, const CubeWiring& wiring, bool held);
+
 // The bytes of flash a table row of a cube of `size` takes.
 int CubeRowBytes(int size);
 

@@ -187,6 +187,16 @@ std::vector<LampChange> CubeRig::Run(std::uint64_t cycles) {
     return changes;
 }
 
+void CubeRig::SendSerial(const std::vector<std::uint8_t>& bytes) {
+    if (!serial_) serial_ = std::make_unique<SerialLine>(avr_);
+    serial_->Send(bytes);
+}
+
+std::vector<std::uint8_t> CubeRig::TakeSerialOutput() {
+    if (!serial_) serial_ = std::make_unique<SerialLine>(avr_);
+    return serial_->Take();
+}
+
 std::uint64_t CubeRig::Cycle() const {
     return avr_->cycle;
 }

@@ -9,6 +9,7 @@
 
 #include "chip/CubeShow.h"
 #include "chip/CubeWiring.h"
+#include "chip/SerialLine.h"
 #include "firmware/FirmwareText.h"
 
 struct avr_t;
@@ -37,6 +38,10 @@ class CubeRig {
     std::vector<LampChange> Run(std::uint64_t cycles);
 
     std::uint64_t Cycle() const;
+
+    // The chip's serial line (its first UART): bytes to it, and what it sent.
+    void SendSerial(const std::vector<std::uint8_t>& bytes);
+    std::vector<std::uint8_t> TakeSerialOutput();
     unsigned Frequency() const { return chip_.clockHz; }
 
   private:
@@ -58,6 +63,7 @@ class CubeRig {
     std::vector<std::unique_ptr<Port>> ports_;
     std::vector<std::unique_ptr<Register>> chain_;
     CubeLamps lamps_;
+    std::unique_ptr<SerialLine> serial_;
     std::vector<LampChange> pending_;
 };
 

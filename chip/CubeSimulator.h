@@ -10,6 +10,7 @@
 
 #include "chip/FirmwareBuild.h"
 #include "chip/IntelHex.h"
+#include "chip/SerialLine.h"
 #include "chip/ShowDecoder.h"
 #include "firmware/FirmwareText.h"
 
@@ -142,14 +143,8 @@ class CubeChip {
     };
     std::vector<std::unique_ptr<Watch>> watches_;
     std::vector<RegisterWrite> registerWrites_;
-    struct Serial {
-        std::deque<std::uint8_t> toChip;
-        std::vector<std::uint8_t> fromChip;
-        bool room = true;
-    };
-    std::unique_ptr<Serial> serial_;  // once SendSerial or TakeSerialOutput is used
-    void OpenSerial();
-    void FeedSerial();
+    std::unique_ptr<SerialLine> serial_;  // once SendSerial or TakeSerialOutput is used
+    SerialLine& Serial();
     bool stopped_ = false;
     bool passOver_;
     std::uint64_t passedOver_ = 0;
