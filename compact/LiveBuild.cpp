@@ -15,8 +15,10 @@ namespace ledcube::compact {
 
 namespace {
 
-// Goes before the program's header: the serial line and the protocol.
-constexpr const char* kLiveSerial = R"(#include <avr/io.h>
+// The serial line of the live programs, both versions: the UART's registers,
+// what is being said, the CRC-7 and the polling of the line (live_take takes
+// each byte received).
+constexpr const char* kLiveBasics = R"(#include <avr/io.h>
 #ifdef UDR0
 #define LIVE_UDR UDR0
 #define LIVE_UCSRA UCSR0A
@@ -40,17 +42,11 @@ constexpr const char* kLiveSerial = R"(#include <avr/io.h>
 #define LIVE_RXEN RXEN
 #define LIVE_TXEN TXEN
 #endif
-static unsigned char live_cells[27];
-static unsigned char live_next[27];
-static unsigned char live_new;
-static unsigned int live_slot;
-static unsigned char live_in[6];
-static unsigned char live_got;
-static unsigned char live_buttons = 0xFF;
 /* What is being said, a byte at a time while the line is read: the chip
    holds two bytes received, and a frame must not be lost to an answer. */
 static const char* live_saying;
 static unsigned char live_report;
+static void live_take(unsigned char b);
 static unsigned char live_crc(const unsigned char* p, unsigned char n)
 {
 unsigned char crc = 0;
@@ -66,6 +62,29 @@ b = (unsigned char)(b << 1);
 }
 return crc;
 }
+static void live_poll(void)
+{
+while (LIVE_UCSRA & (1 << LIVE_RXC)) live_take(LIVE_UDR);
+if (LIVE_UCSRA & (1 << LIVE_UDRE)) {
+if (live_saying) {
+LIVE_UDR = (unsigned char)*live_saying++;
+if (!*live_saying) live_saying = 0;
+} else if (live_report) {
+LIVE_UDR = live_report;
+live_report = 0;
+}
+}
+}
+)";
+
+// Goes before the program's header: the frames of version 1.
+constexpr const char* kLiveSerial = R"(static unsigned char live_cells[27];
+static unsigned char live_next[27];
+static unsigned char live_new;
+static unsigned int live_slot;
+static unsigned char live_in[6];
+static unsigned char live_got;
+static unsigned char live_buttons = 0xFF;
 static void live_take(unsigned char b)
 {
 unsigned char k;
@@ -105,19 +124,6 @@ bit = 1;
 }
 }
 live_new = 1;
-}
-static void live_poll(void)
-{
-while (LIVE_UCSRA & (1 << LIVE_RXC)) live_take(LIVE_UDR);
-if (LIVE_UCSRA & (1 << LIVE_UDRE)) {
-if (live_saying) {
-LIVE_UDR = (unsigned char)*live_saying++;
-if (!*live_saying) live_saying = 0;
-} else if (live_report) {
-LIVE_UDR = live_report;
-live_report = 0;
-}
-}
 }
 )";
 
@@ -162,6 +168,10 @@ live_report = LIVE_BUTTONS | b;
 )";
 
 }  // namespace
+
+const char* LiveSerialBasics() {
+    return kLiveBasics;
+}
 
 std::uint8_t LiveCrc(const std::uint8_t* bytes, std::size_t count) {
     std::uint8_t crc = 0;
@@ -231,7 +241,7 @@ std::string LiveSource(const chip::Chip& chip) {
                   kLiveStart, kLiveQuestion, kLiveButtons,
                   LiveHello(chip).substr(0, LiveHello(chip).size() - 1).c_str(), baud->ubrr,
                   slotTicks);
-    return std::string(defines) + kLiveSerial + ProgramHeader() + kLiveLoop + ProgramClose();
+    return std::string(defines) + kLiveBasics + kLiveSerial + ProgramHeader() + kLiveLoop + ProgramClose();
 }
 
 std::optional<std::string> LiveProblem(const chip::Chip& chip) {

@@ -32,6 +32,10 @@ inline constexpr std::uint8_t kLiveButtons = 0xB0;
 inline constexpr int kLiveVersion = 1;
 
 std::uint8_t LiveCrc(const std::uint8_t* bytes, std::size_t count);
+// The C of the live programs' serial line: the UART's registers (LIVE_UDR ...),
+// the answer being said (live_saying, live_report), live_crc and live_poll,
+// which hands each byte received to the program's live_take.
+const char* LiveSerialBasics();
 // The six bytes that show `cells`.
 std::vector<std::uint8_t> LiveFrame(const CellState& cells);
 // "ledcube-live 1 uno\n"; for a wiring of the user's, eight hex digits of

@@ -6,7 +6,9 @@
 #include <random>
 
 #include "chip/CubeFirmware.h"
+#include "compact/CubeLive.h"
 #include "compact/CubeProof.h"
+#include "compact/LiveBuild.h"
 #include "program/SimError.h"
 
 namespace ledcube {
@@ -162,6 +164,45 @@ TEST(CubeBuild, TheUnoHolds400FramesOf8) {
     const chip::Firmware firmware = chip::CompileFirmware(
         chip::CubeProgramText(program, chip::kUno, wiring), "cube.c", scratch, chip::kUno);
     EXPECT_TRUE(firmware.sizes.Fits()) << firmware.sizes.flash;
+}
+
+}  // namespace
+}  // namespace ledcube
+
+namespace ledcube {
+namespace {
+
+// The live program of each cube, proven on its simulated chip: its hello,
+// the good frames alone shown whole, BP1 reported; the Uno's 4×4×4 has its
+// serial pins wired to columns and is refused in one sentence.
+TEST(CubeLive, TheLiveProgramIsProvenOrRefused) {
+    for (const Rig& rig : kRigs) {
+        const chip::CubeWiring wiring = WiringOf(rig);
+        const std::optional<std::string> problem = compact::CubeLiveProblem(rig.chip, wiring);
+        const bool pinsTaken = std::string_view(rig.name) == "Uno4Direct";
+        EXPECT_EQ(problem.has_value(), pinsTaken) << rig.name;
+        if (pinsTaken) {
+            EXPECT_NE(problem->find("takes D0 and D1"), std::string::npos) << *problem;
+            continue;
+        }
+        const ScratchFolder folder;
+        EXPECT_NO_THROW(compact::BuildCubeLiveProgram(rig.chip, wiring, folder)) << rig.name;
+    }
+}
+
+// A frame on the line: its start, the N³ cells seven a byte, its check.
+TEST(CubeLive, AFrameIsItsCellsSevenAByte) {
+    CubeCells cells(4);
+    cells.Set(1, true);
+    cells.Set(8, true);   // byte 2, bit 0
+    cells.Set(64, true);  // byte 10, bit 0 (cell 64 is the 64th: 63 = 9 * 7)
+    const std::vector<std::uint8_t> frame = compact::CubeLiveFrame(cells);
+    ASSERT_EQ(frame.size(), 1u + 10u + 1u);
+    EXPECT_EQ(frame[0], compact::kCubeLiveStart);
+    EXPECT_EQ(frame[1], 0x01);
+    EXPECT_EQ(frame[2], 0x01);
+    EXPECT_EQ(frame[10], 0x01);
+    EXPECT_EQ(frame.back(), compact::LiveCrc(frame.data(), frame.size() - 1));
 }
 
 }  // namespace
