@@ -155,9 +155,12 @@ void CubeRig::Update() {
 }
 
 void CubeRig::HoldButtons(SwitchCombination combination) {
+    HoldButtonBits(ButtonBits(combination));
+}
+
+void CubeRig::HoldButtonBits(int bits) {
     // A button drives its pin, held at the pressed level and released at the
     // other, whatever the pull-ups; the pins of one port are set together.
-    const int bits = ButtonBits(combination);
     std::map<char, avr_ioport_external_t> ports;
     for (std::size_t b = 0; b < wiring_.buttons.size(); ++b) {
         const Pin pin = wiring_.buttons[b];

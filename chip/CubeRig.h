@@ -32,6 +32,8 @@ class CubeRig {
 
     // Holds the buttons of a combination, pressed at the wiring's level.
     void HoldButtons(SwitchCombination combination);
+    // Holds the buttons of bits 0, 1, 2 (BP1, BP2, BP3).
+    void HoldButtonBits(int bits);
 
     // Runs at least `cycles` more cycles (less if the program stops); returns
     // the changes of what the LEDs are given meanwhile, oldest first.

@@ -241,7 +241,8 @@ std::string LiveSource(const chip::Chip& chip) {
                   kLiveStart, kLiveQuestion, kLiveButtons,
                   LiveHello(chip).substr(0, LiveHello(chip).size() - 1).c_str(), baud->ubrr,
                   slotTicks);
-    return std::string(defines) + kLiveBasics + kLiveSerial + ProgramHeader() + kLiveLoop + ProgramClose();
+    return std::string(defines) + kLiveBasics + kLiveSerial + ProgramHeader() + kLiveLoop +
+           ProgramClose();
 }
 
 std::optional<std::string> LiveProblem(const chip::Chip& chip) {

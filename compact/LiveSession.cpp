@@ -16,12 +16,25 @@ constexpr const char* kHelloStart = "ledcube-live ";
 }  // namespace
 
 LiveSession::LiveSession(const chip::Chip& chip, std::string port)
-    : chip_(chip), port_(std::move(port)) {}
+    : LiveSession(chip, std::move(port), LiveHello(chip), LiveFrame(CellState())) {}
+
+LiveSession::LiveSession(const chip::Chip& chip, std::string port, std::string hello,
+                         std::vector<std::uint8_t> dark)
+    : chip_(chip), port_(std::move(port)), hello_(std::move(hello)), latest_(std::move(dark)) {
+    if (!hello_.empty() && hello_.back() == '\n') hello_.pop_back();
+}
+
+double BootloaderQuiet(const chip::Chip& chip) {
+    // The Mega's stk500v2 bootloader stays for good once it hears a byte in
+    // the seconds after the reset (its wait took 3.1 s on the simulated
+    // board): the question waits until it has handed over to the program.
+    return chip.wiring == chip::Wiring::Mega ? 4.0 : 0.0;
+}
 
 void LiveSession::Opened(double now) {
     state_ = State::Asking;
-    openedAt_ = now;
-    nextAsk_ = now;
+    openedAt_ = now + BootloaderQuiet(chip_);
+    nextAsk_ = openedAt_;
     line_.clear();
     answer_.clear();
 }
@@ -58,9 +71,7 @@ void LiveSession::TakeLine(double now) {
     const std::size_t at = line.rfind(kHelloStart);
     if (at == std::string::npos || state_ == State::Live) return;
     line.erase(0, at);
-    std::string hello = LiveHello(chip_);
-    hello.pop_back();
-    if (line == hello) {
+    if (line == hello_) {
         BecomeLive(now);
         return;
     }
@@ -79,9 +90,13 @@ void LiveSession::BecomeLive(double now) {
 }
 
 void LiveSession::Show(const CellState& cells, double due) {
-    latest_ = cells;
+    ShowFrame(LiveFrame(cells), due);
+}
+
+void LiveSession::ShowFrame(std::vector<std::uint8_t> frame, double due) {
+    latest_ = frame;
     if (state_ != State::Live) due_.clear();
-    due_.emplace_back(due, cells);
+    due_.emplace_back(due, std::move(frame));
 }
 
 std::vector<std::uint8_t> LiveSession::Take(double now) {
@@ -97,14 +112,14 @@ std::vector<std::uint8_t> LiveSession::Take(double now) {
     if (state_ != State::Live || due_.empty() || due_.front().first > now) return {};
     if (lastSent_ && now < *lastSent_ + kLiveFrameSpacing) return {};
     // Of the frames due, only the newest goes: the cube shows each frame for a whole pass.
-    CellState cells = due_.front().second;
+    std::vector<std::uint8_t> frame = due_.front().second;
     while (!due_.empty() && due_.front().first <= now) {
-        cells = due_.front().second;
+        frame = std::move(due_.front().second);
         due_.pop_front();
     }
     lastSent_ = now;
     ++framesSent_;
-    return LiveFrame(cells);
+    return frame;
 }
 
 bool LiveSession::Reopen(double now) {

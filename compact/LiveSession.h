@@ -22,6 +22,10 @@ inline constexpr double kLiveAnswerWithin = 5.0;
 inline constexpr double kLiveReopenEvery = 1.0;
 inline constexpr double kLiveFrameSpacing = 0.015;
 
+// How long the player stays silent after opening a board's port, while its
+// bootloader runs (the Mega's would take the question for itself and stay).
+double BootloaderQuiet(const chip::Chip& chip);
+
 // Why a cube's port is not open, each said with its own remedy.
 enum class LiveLoss {
     WentAway,      // it was open, and the device went away (a board pulled)
@@ -45,6 +49,10 @@ class LiveSession {
     };
 
     LiveSession(const chip::Chip& chip, std::string port);
+    // A session of another version of the protocol: the hello line the live
+    // program answers (without its new line) and the frame that shows nothing.
+    LiveSession(const chip::Chip& chip, std::string port, std::string hello,
+                std::vector<std::uint8_t> dark);
 
     // The port opened at `now`.
     void Opened(double now);
@@ -54,6 +62,8 @@ class LiveSession {
     void Read(const std::vector<std::uint8_t>& bytes, double now);
     // The cells the player shows, due on the cube at `due`.
     void Show(const CellState& cells, double due);
+    // A frame as the protocol's bytes, due on the cube at `due`.
+    void ShowFrame(std::vector<std::uint8_t> frame, double due);
     // What to write to the port at `now`: the question while asking, the
     // newest frame that is due while live.
     std::vector<std::uint8_t> Take(double now);
@@ -87,8 +97,9 @@ class LiveSession {
     double nextAsk_ = 0;
     double nextOpen_ = 0;
     std::optional<double> lastSent_;
-    std::deque<std::pair<double, CellState>> due_;
-    CellState latest_;  // the cells given last
+    std::string hello_;  // the live program's answer
+    std::deque<std::pair<double, std::vector<std::uint8_t>>> due_;
+    std::vector<std::uint8_t> latest_;  // the frame given last
     int cubeButtons_ = 0;
     std::optional<int> reported_;
     int framesSent_ = 0;

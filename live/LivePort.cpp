@@ -22,11 +22,16 @@ compact::LiveLoss LossOf(QSerialPort::SerialPortError error) {
 }
 
 LivePort::LivePort(const chip::Chip& chip, const QString& port, chip::Clock clock, QObject* parent)
+    : LivePort(chip, port, std::move(clock), compact::LiveHello(chip),
+               compact::LiveFrame(CellState()), parent) {}
+
+LivePort::LivePort(const chip::Chip& chip, const QString& port, chip::Clock clock,
+                   std::string hello, std::vector<std::uint8_t> dark, QObject* parent)
     : QObject(parent),
       chip_(chip),
       name_(port),
       clock_(std::move(clock)),
-      session_(chip, port.toStdString()),
+      session_(chip, port.toStdString(), std::move(hello), std::move(dark)),
       port_(this),
       timer_(this) {
     timer_.setSingleShot(true);
@@ -84,6 +89,11 @@ void LivePort::Failed(QSerialPort::SerialPortError error) {
 
 void LivePort::Show(const CellState& cells, double due) {
     session_.Show(cells, due);
+    Service();
+}
+
+void LivePort::ShowFrame(std::vector<std::uint8_t> frame, double due) {
+    session_.ShowFrame(std::move(frame), due);
     Service();
 }
 

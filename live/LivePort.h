@@ -30,12 +30,17 @@ class LivePort : public QObject {
     // `clock` is the player's; the chip must have a serial speed (LiveProblem).
     LivePort(const chip::Chip& chip, const QString& port, chip::Clock clock,
              QObject* parent = nullptr);
+    // For another version of the protocol: its hello line and the frame that shows nothing.
+    LivePort(const chip::Chip& chip, const QString& port, chip::Clock clock, std::string hello,
+             std::vector<std::uint8_t> dark, QObject* parent = nullptr);
     ~LivePort() override;
 
     // Opens the port and asks the board what it runs.
     void Start();
     // The cells the player shows, due on the cube at `due` (seconds of the clock).
     void Show(const CellState& cells, double due);
+    // A frame as the protocol's bytes, due on the cube at `due`.
+    void ShowFrame(std::vector<std::uint8_t> frame, double due);
     // Shows the cells of the chip's last pass when they changed, looked at
     // every kLiveTickMs, so that each frame lasts on the cube as on the chip.
     void Follow(const chip::PlayerFrame& frame);

@@ -11,10 +11,12 @@
 #include "chip/CubeFirmware.h"
 #include "chip/Flashing.h"
 #include "chip/WiringCheck.h"
+#include "compact/CubeLive.h"
 #include "effects/Effect.h"
 #include "gif/AnimatedGif.h"
 #include "kit/SaveText.h"
 #include "program/SimError.h"
+#include "sim/CubeLiveCommand.h"
 #include "sim/EffectCommand.h"
 #include "sim/Storyboard.h"
 
@@ -219,13 +221,10 @@ int CubeWiringTestStage(const SimOptions& options, std::ostream& out, std::ostre
 int CubeProgramStage(const SimOptions& options, const std::string& text, std::ostream& out,
                      std::ostream& err) {
     const std::string name = std::filesystem::path(options.file).filename().string();
-    for (const auto& [given, option] :
-         {std::pair{options.live, "--live"}, {options.compact, "--compact"}})
-        if (given)
-            throw program::SimError(
-                Tr("ledcube-sim",
-                   "%1 is for 3×3×3 programs; a cube of 4 or more a side has no %1 yet")
-                    .Arg(option));
+    if (options.compact)
+        throw program::SimError(
+            Tr("ledcube-sim", "%1 is for 3×3×3 programs; a cube of 4 or more a side has no %1 yet")
+                .Arg("--compact"));
     const program::CubeFileRead read = program::ReadCubeFile(text);
     const program::CubeProgram& program = read.program;
     chip::CubeWiringRead named =
@@ -236,6 +235,10 @@ int CubeProgramStage(const SimOptions& options, const std::string& text, std::os
     const CubeTarget target =
         rebuilt ? ChosenTarget(options, program.size, err) : CubeTarget{named.chip, named.wiring};
     WarnUnheld(program, target.wiring, options.file, err);
+    if (options.live)
+        if (const std::optional<std::string> problem =
+                compact::CubeLiveProblem(target.chip, target.wiring))
+            throw program::SimError(*problem);
     const std::string source = rebuilt || options.clockGiven
                                    ? chip::CubeProgramText(program, target.chip, target.wiring)
                                    : text;
@@ -258,6 +261,9 @@ int CubeProgramStage(const SimOptions& options, const std::string& text, std::os
                .Arg(Decimal(1000.0 / chip::CubePassMs(target.chip.clockHz, program.size), 0))
                .Str()
         << "\n";
+    if (options.live)
+        return CubeLiveStage(options, firmware, target.chip, target.wiring,
+                             RunMs(options, program, target.chip), out, err);
     const compact::CubeRun run =
         compact::RunCube(firmware, target.chip, target.wiring, options.buttons,
                          RunMs(options, program, target.chip));

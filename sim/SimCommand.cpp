@@ -275,10 +275,6 @@ int RunSimCommand(const std::vector<std::string>& arguments, std::ostream& out, 
     if (options.effect)
         return options.cube.value_or(3) > 3 ? CubeEffectStage(options, out, err)
                                             : EffectStage(options, out, err);
-    if (const std::optional<std::string> refused = LiveRefusal(options)) {
-        err << WithSubject("ledcube-sim", *refused) << "\n";
-        return 1;
-    }
     try {
         if (options.wiringTest && options.cube.value_or(3) > 3)
             return CubeWiringTestStage(options, out, err);
@@ -290,6 +286,10 @@ int RunSimCommand(const std::vector<std::string>& arguments, std::ostream& out, 
             throw program::SimError(
                 Tr("ledcube-sim", "the %1 serves cubes of 4 to 8 a side, not this 3×3×3 program")
                     .Arg(options.chip.name));
+        if (const std::optional<std::string> refused = LiveRefusal(options)) {
+            err << WithSubject("ledcube-sim", *refused) << "\n";
+            return 1;
+        }
         ReadProgramFile read;
         ReadStage(options, read, out, err);
         const pipeline::BuiltProgram built = BuildStage(options, read, err);

@@ -2108,6 +2108,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
         <source>the live program for the %1 %2</source>
         <translation>le programme en direct pour l&apos;%1 %2</translation>
     </message>
+    <message>
+        <source>the cube&apos;s wiring takes %1 and %2, the serial line the live program needs (RXD, TXD): wire the cube to leave them free</source>
+        <translation>le câblage du cube prend %1 et %2, la liaison série dont le programme en direct a besoin (RXD, TXD) : câblez le cube en les laissant libres</translation>
+    </message>
 </context>
 <context>
     <name>Effects</name>
