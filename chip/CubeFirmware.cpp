@@ -273,11 +273,7 @@ double CubePassMs(unsigned clockHz, int size) {
 }
 
 std::string CubeFrameText(int ms, unsigned clockHz, int size) {
-    const int passes = program::CubePasses(ms);
-    if (passes == 0) return Tr("Cube", "0 passes, never shown");
-    return Tr("Cube", "%1 passes ≈ %2 ms")
-        .Arg(Number(passes))
-        .Arg(Decimal(passes * CubePassMs(clockHz, size), 1));
+    return PassesTextOf(program::CubePasses(ms), CubePassMs(clockHz, size));
 }
 
 int CubeRowBytes(int size) {

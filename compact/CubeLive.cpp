@@ -15,9 +15,7 @@ namespace {
 
 // Takes the bytes of a frame and, when it is whole and good, hands it to the
 // timer's interrupt as the next frame, unpacked into the layers' bits.
-constexpr const char* kCubeLiveTake = R"(static unsigned char live_in[LIVE_BYTES + 2];
-static unsigned char live_got;
-static unsigned char live_buttons = 0xFF;
+constexpr const char* kCubeLiveTake = R"(static unsigned char live_buttons = 0xFF;
 static void live_show(void)
 {
 unsigned char z, at = 1, bit = 1, back;
@@ -41,23 +39,7 @@ ledcube_ready = 1;
 }
 static void live_take(unsigned char b)
 {
-if (live_got == 0) {
-if (b == LIVE_START) live_in[live_got++] = b;
-else if (b == LIVE_QUESTION) live_saying = LIVE_HELLO;
-return;
-}
-if (b == LIVE_START) {
-/* A new frame begins: the one before was cut short. */
-live_got = 1;
-return;
-}
-if (b & 0x80) {
-live_got = 0;
-return;
-}
-live_in[live_got++] = b;
-if (live_got < LIVE_BYTES + 2) return;
-live_got = 0;
+if (!live_collect(b)) return;
 if ((live_in[LIVE_BYTES] & LIVE_SPARE) != 0 || live_crc(live_in, LIVE_BYTES + 1) != live_in[LIVE_BYTES + 1]) return;
 live_show();
 }
@@ -150,7 +132,7 @@ std::string CubeLiveSource(const chip::Chip& chip, const chip::CubeWiring& wirin
     std::snprintf(defines, sizeof defines,
                   "#define LIVE_START 0x%02X\n#define LIVE_QUESTION 0x%02X\n#define LIVE_BUTTONS "
                   "0x%02X\n#define LIVE_HELLO \"%s\\n\"\n#define LIVE_UBRR %uu\n#define LIVE_BYTES "
-                  "%d\n#define LIVE_SPARE 0x%02X\n",
+                  "%d\n#define LIVE_FRAME_BYTES (LIVE_BYTES + 2)\n#define LIVE_SPARE 0x%02X\n",
                   kCubeLiveStart, kLiveQuestion, kLiveButtons,
                   hello.substr(0, hello.size() - 1).c_str(), LiveBaudFor(chip.clockHz)->ubrr, bytes,
                   (0x7F << (7 - spare)) & 0x7F);

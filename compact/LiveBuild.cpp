@@ -62,6 +62,31 @@ b = (unsigned char)(b << 1);
 }
 return crc;
 }
+static unsigned char live_in[LIVE_FRAME_BYTES];
+static unsigned char live_got;
+/* Gathers a frame's bytes in live_in: a start byte begins one (and cuts short
+   the one before), a byte with the top bit set ends it, the question outside
+   a frame is answered. Nonzero when a whole frame has come. */
+static unsigned char live_collect(unsigned char b)
+{
+if (live_got == 0) {
+if (b == LIVE_START) live_in[live_got++] = b;
+else if (b == LIVE_QUESTION) live_saying = LIVE_HELLO;
+return 0;
+}
+if (b == LIVE_START) {
+live_got = 1;
+return 0;
+}
+if (b & 0x80) {
+live_got = 0;
+return 0;
+}
+live_in[live_got++] = b;
+if (live_got < LIVE_FRAME_BYTES) return 0;
+live_got = 0;
+return 1;
+}
 static void live_poll(void)
 {
 while (LIVE_UCSRA & (1 << LIVE_RXC)) live_take(LIVE_UDR);
@@ -82,33 +107,11 @@ constexpr const char* kLiveSerial = R"(static unsigned char live_cells[27];
 static unsigned char live_next[27];
 static unsigned char live_new;
 static unsigned int live_slot;
-static unsigned char live_in[6];
-static unsigned char live_got;
 static unsigned char live_buttons = 0xFF;
 static void live_take(unsigned char b)
 {
 unsigned char k;
-if (live_got == 0) {
-if (b == LIVE_START) {
-live_in[live_got++] = b;
-} else if (b == LIVE_QUESTION) {
-live_saying = LIVE_HELLO;
-}
-return;
-}
-if (b == LIVE_START) {
-/* A new frame begins: the one before was cut short. */
-live_got = 1;
-return;
-}
-if (b & 0x80) {
-/* No byte of a frame but its start has the top bit set. */
-live_got = 0;
-return;
-}
-live_in[live_got++] = b;
-if (live_got < 6) return;
-live_got = 0;
+if (!live_collect(b)) return;
 if ((live_in[4] & 0x40) != 0 || live_crc(live_in, 5) != live_in[5]) return;
 {
 /* No division: a chip at 1 MHz shows the frame within a millisecond. */
@@ -237,7 +240,7 @@ std::string LiveSource(const chip::Chip& chip) {
     std::snprintf(defines, sizeof defines,
                   "#define LIVE_START 0x%02X\n#define LIVE_QUESTION 0x%02X\n#define LIVE_BUTTONS "
                   "0x%02X\n#define LIVE_HELLO \"%s\\n\"\n#define LIVE_UBRR %uu\n#define "
-                  "LIVE_SLOT_TICKS %uu\n",
+                  "LIVE_SLOT_TICKS %uu\n#define LIVE_FRAME_BYTES 6\n",
                   kLiveStart, kLiveQuestion, kLiveButtons,
                   LiveHello(chip).substr(0, LiveHello(chip).size() - 1).c_str(), baud->ubrr,
                   slotTicks);

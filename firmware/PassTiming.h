@@ -28,5 +28,7 @@ double PassMs(unsigned clockHz);
 // How long a frame of `passes` passes shows, as every window says it: "13
 // passes ≈ 199.6 ms", "1,333 passes ≈ 20.47 s", "0 passes, never shown".
 std::string PassesText(std::int32_t passes, unsigned clockHz);
+// The same of passes that last `passMs` each (a larger cube's).
+std::string PassesTextOf(std::int32_t passes, double passMs);
 
 }  // namespace ledcube

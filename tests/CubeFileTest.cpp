@@ -206,3 +206,31 @@ TEST(CubeWiringTest, LightsEachLedOrEachColumnThenEachLayer) {
 
 }  // namespace
 }  // namespace ledcube
+
+namespace ledcube {
+namespace {
+
+// A frame's length as it is said: whole passes of a pass over the layers (at
+// most 8 ms: the slot is whole cycles of the clock), none under one pass.
+TEST(CubeFrameText, SaysThePassesAndHowLongTheyLast) {
+    struct Case {
+        int ms;
+        unsigned clockHz;
+        int size;
+        const char* said;
+    };
+    const Case cases[] = {
+        {104, 16000000, 8, "13 passes ≈ 104.0 ms"},
+        {111, 16000000, 8, "13 passes ≈ 104.0 ms"},
+        {7, 16000000, 4, "0 passes, never shown"},
+        {8, 16000000, 5, "1 pass ≈ 8.0 ms"},
+        {8000, 16000000, 7, "1,000 passes ≈ 7999.7 ms"},  // 18,285 cycles a slot, 7 a pass
+        {80000, 16000000, 7, "10,000 passes ≈ 80.00 s"},
+        {80, 1000000, 6, "10 passes ≈ 80.0 ms"},  // 1,333 cycles a slot: 7.998 ms a pass
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chip::CubeFrameText(c.ms, c.clockHz, c.size), c.said) << c.ms << " " << c.size;
+}
+
+}  // namespace
+}  // namespace ledcube

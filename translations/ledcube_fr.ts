@@ -2336,17 +2336,6 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
     </message>
 </context>
 <context>
-    <name>Cube</name>
-    <message>
-        <source>0 passes, never shown</source>
-        <translation>0 passage, jamais montrée</translation>
-    </message>
-    <message>
-        <source>%1 passes ≈ %2 ms</source>
-        <translation>%1 passages ≈ %2 ms</translation>
-    </message>
-</context>
-<context>
     <name>Cube program</name>
     <message>
         <source>line %1: %2</source>
