@@ -40,7 +40,7 @@ std::optional<CubePass> CubePassDecoder::CloseSlot() {
         }
     for (const auto& [columns, time] : columnsTime_)
         if (columns != slot.columns && columns != 0) ghost += time;
-    slot.lit = ghost;  // kept in `lit`: the slot's ghost
+    slot.ghost = ghost;
     const bool follows = !pass_.empty() && slot.layer == pass_.back().layer + 1 &&
                          slot.start - pass_.back().end <= slot.end - slot.start;
     if (slot.layer == 0)
@@ -59,7 +59,7 @@ std::optional<CubePass> CubePassDecoder::CloseSlot() {
                                          : each.end - each.start;
         pass.shortestSlot = std::min(pass.shortestSlot, length);
         pass.longestSlot = std::max(pass.longestSlot, length);
-        pass.mostGhost = std::max(pass.mostGhost, each.lit);
+        pass.mostGhost = std::max(pass.mostGhost, each.ghost);
     }
     pass_.clear();
     return pass;

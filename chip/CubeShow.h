@@ -53,7 +53,7 @@ class CubePassDecoder {
         int layer = -1;
         std::uint64_t columns = 0;  // held longest so far
         std::uint64_t held = 0;     // how long
-        std::uint64_t lit = 0;      // how long anything was lit
+        std::uint64_t ghost = 0;    // how long it showed other LEDs
     };
     // The time from `since_` to `until` in the state now.
     void Account(std::uint64_t until);

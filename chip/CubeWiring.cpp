@@ -68,8 +68,10 @@ CubeWiring ShiftDefault(const Chip& chip, int size, std::vector<Pin> buttons) {
     return wiring;
 }
 
-// A port pin's own name ("PB5"), which every chip also answers to.
-std::string PortPinName(Pin pin) {
+// The name a user knows a pin of the chip by: "D13", "A0", "PB5".
+std::string CubePinName(const std::vector<ChipPin>& pins, Pin pin) {
+    for (const ChipPin& known : pins)
+        if (known.pin == pin) return known.name;
     return std::string("P") + pin.port + std::to_string(pin.bit);
 }
 
@@ -143,11 +145,8 @@ bool IsCubeWiringText(std::string_view text) {
 }
 
 std::string CubeWiringText(const Chip& chip, const CubeWiring& wiring) {
-    const auto name = [&](Pin pin) {
-        for (const ChipPin& known : CubePins(chip))
-            if (known.pin == pin) return known.name;
-        return PortPinName(pin);
-    };
+    const std::vector<ChipPin> pins = CubePins(chip);
+    const auto name = [&](Pin pin) { return CubePinName(pins, pin); };
     std::string text =
         std::string("chip = ") + chip.id + "\ncube = " + std::to_string(wiring.size) +
         "\ndriver = " + (wiring.driver == CubeDriver::Direct ? "direct" : "shift") + "\n";
@@ -173,11 +172,7 @@ std::string CubeWiringText(const Chip& chip, const CubeWiring& wiring) {
 
 std::string CubeWiringSummary(const Chip& chip, const CubeWiring& wiring) {
     const std::vector<ChipPin> pins = CubePins(chip);
-    const auto name = [&](Pin pin) {
-        for (const ChipPin& known : pins)
-            if (known.pin == pin) return known.name;
-        return PortPinName(pin);
-    };
+    const auto name = [&](Pin pin) { return CubePinName(pins, pin); };
     std::string text;
     if (wiring.driver == CubeDriver::Shift) {
         const SpiPins spi = SpiPinsOf(chip);

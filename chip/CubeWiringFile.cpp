@@ -2,6 +2,7 @@
 // Reading a cube's wiring (chip/CubeWiring.h).
 #include <charconv>
 #include <map>
+#include <set>
 
 #include "base/Language.h"
 #include "chip/CubeWiring.h"
@@ -29,6 +30,7 @@ class PinReader {
 
     // The pin of setting `key`, none when the wiring does not give it.
     std::optional<Pin> Optional(const std::string& key, Use use) {
+        used_.insert(key);
         const WiringSettings::Given* given = settings_.Find(key);
         if (given == nullptr) return std::nullopt;
         const std::string upper = Upper(given->value);
@@ -88,6 +90,16 @@ class PinReader {
         throw program::SimError(Refusal(name_, given.line, sentence));
     }
 
+    // Refuses a setting the wiring gives that none of its lines asked for
+    // (a column a direct cube has not, a pin another driver needs).
+    void RefuseUnused(const std::set<std::string>& read) const {
+        for (const auto& [key, given] : settings_.given)
+            if (!used_.contains(key) && !read.contains(key))
+                throw program::SimError(Refusal(
+                    name_, given.line,
+                    Tr("Wiring", "%1 has no place in this wiring").Arg(settings_.spelled.at(key))));
+    }
+
   private:
     const WiringSettings& settings_;
     std::string_view name_;
@@ -95,6 +107,7 @@ class PinReader {
     std::vector<ChipPin> pins_;
     std::vector<std::string>& warnings_;
     std::map<std::pair<char, int>, std::string> taken_;
+    std::set<std::string> used_;
 };
 
 std::vector<std::string> KnownSettings() {
@@ -199,6 +212,8 @@ CubeWiringRead ReadCubeWiring(std::string_view text, std::string_view name,
     wiring.layersOnHigh = LevelOf(settings, name, "layers on");
     if (!wiring.buttons.empty())
         wiring.buttonsPressedHigh = LevelOf(settings, name, "buttons pressed");
+    pins.RefuseUnused({"chip", "cube", "driver", "columns lit", "layers on",
+                       wiring.buttons.empty() ? "" : "buttons pressed"});
     return read;
 }
 

@@ -135,6 +135,8 @@ TEST(CubeWiringFile, AWrongLineIsRefusedByItsNumber) {
         {head + chain + "colour = red\n" + levels, 7, "no setting of a cube's wiring"},
         {"chip = uno\ncube = 4\ndriver = direct\ncolumn1 = D0\ncolumn2 = D20\n", 5, "no pin D20"},
         {"chip = uno\ncube = 4\ndriver = wires\n", 3, "direct or shift"},
+        {head + chain + "column1 = D2\n" + levels, 7, "column1 has no place in this wiring"},
+        {head + chain + levels + "buttons pressed = low\n", 9, "has no place"},
     };
     for (const Case& c : cases) {
         try {

@@ -1951,6 +1951,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
         <source>driver is direct or shift, not &quot;%1&quot;</source>
         <translation>driver vaut direct ou shift, pas « %1 »</translation>
     </message>
+    <message>
+        <source>%1 has no place in this wiring</source>
+        <translation>%1 n&apos;a pas de place dans ce câblage</translation>
+    </message>
 </context>
 <context>
     <name>WiringTest</name>
