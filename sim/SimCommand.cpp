@@ -11,6 +11,7 @@
 
 #include "base/Language.h"
 #include "chip/CubeSimulator.h"
+#include "chip/CubeWiring.h"
 #include "chip/Flashing.h"
 #include "chip/WiringCheck.h"
 #include "compact/CompactBuild.h"
@@ -282,6 +283,10 @@ int RunSimCommand(const std::vector<std::string>& arguments, std::ostream& out, 
             const std::string text = ReadTextFile(options.file);
             if (program::IsCubeProgram(text)) return CubeProgramStage(options, text, out, err);
         }
+        if (options.wiring && chip::IsCubeWiringText(ReadTextFile(*options.wiring)))
+            throw program::SimError(
+                Tr("ledcube-sim", "%1 wires a cube of 4 or more a side, not this 3×3×3 program")
+                    .Arg(std::filesystem::path(*options.wiring).filename().string()));
         if (options.chip.wiring == chip::Wiring::Mega)
             throw program::SimError(
                 Tr("ledcube-sim", "the %1 serves cubes of 4 to 8 a side, not this 3×3×3 program")

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "base/TextFile.h"
+#include "chip/CubeWiring.h"
 #include "chip/IntelHex.h"
 #include "chip/SimulatedBoard.h"
 #include "compact/CubeLive.h"
@@ -62,6 +63,20 @@ TEST(CubeCommand, WritesProvesAndShowsAnEffectOfEachSize) {
         EXPECT_EQ(QImageReader(QString::fromStdString(gif)).imageCount(), 8);
         EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
     }
+}
+
+// A cube's wiring given to a 3×3×3 program is refused in one sentence, not left unused.
+TEST(CubeCommand, RefusesACubesWiringForA3x3x3Program) {
+    const ScratchFolder folder;
+    const std::string wiring = (folder.Path() / "eight.wiring").string();
+    std::ofstream(wiring) << chip::CubeWiringText(chip::kUno,
+                                                  *chip::DefaultCubeWiring(chip::kUno, 8));
+    const std::string program = (folder.Path() / "three.c").string();
+    ASSERT_EQ(Sim({"--effect", "sweep", "--frames", "2", "--save", program}).status, 0);
+    const SimRun ran = Sim({"--wiring", wiring, program});
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_NE(ran.err.find("eight.wiring wires a cube of 4 or more a side"), std::string::npos)
+        << ran.err;
 }
 
 // A 4×4×4 on the Uno has no buttons: a BP1 sequence is said never to play.

@@ -1331,6 +1331,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
         <source>%1 is for 3×3×3 programs; a cube of 4 or more a side has no %1 yet</source>
         <translation>%1 est pour les programmes 3×3×3 ; un cube de 4 ou plus de côté n&apos;a pas encore de %1</translation>
     </message>
+    <message>
+        <source>%1 wires a cube of 4 or more a side, not this 3×3×3 program</source>
+        <translation>%1 câble un cube de 4 ou plus de côté, pas ce programme 3×3×3</translation>
+    </message>
 </context>
 <context>
     <name>ledcube::player::CubePane</name>
