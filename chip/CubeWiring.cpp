@@ -12,34 +12,9 @@ namespace ledcube::chip {
 
 namespace {
 
-// The Mega 2560's header: D0 to D53, then A0 to A15, as port pins.
-constexpr Pin kMegaDigital[54] = {
-    {'E', 0}, {'E', 1}, {'E', 4}, {'E', 5}, {'G', 5}, {'E', 3}, {'H', 3}, {'H', 4}, {'H', 5},
-    {'H', 6}, {'B', 4}, {'B', 5}, {'B', 6}, {'B', 7}, {'J', 1}, {'J', 0}, {'H', 1}, {'H', 0},
-    {'D', 3}, {'D', 2}, {'D', 1}, {'D', 0}, {'A', 0}, {'A', 1}, {'A', 2}, {'A', 3}, {'A', 4},
-    {'A', 5}, {'A', 6}, {'A', 7}, {'C', 7}, {'C', 6}, {'C', 5}, {'C', 4}, {'C', 3}, {'C', 2},
-    {'C', 1}, {'C', 0}, {'D', 7}, {'G', 2}, {'G', 1}, {'G', 0}, {'L', 7}, {'L', 6}, {'L', 5},
-    {'L', 4}, {'L', 3}, {'L', 2}, {'L', 1}, {'L', 0}, {'B', 3}, {'B', 2}, {'B', 1}, {'B', 0}};
-
-std::vector<ChipPin> MegaPins() {
-    std::vector<ChipPin> pins;
-    for (int d = 0; d < 54; ++d) {
-        ChipPin pin{kMegaDigital[d], "D" + std::to_string(d), true, true, {}};
-        if (d <= 1)
-            pin.note = d == 0 ? Tr("Wiring", "the USB serial's RX").Str()
-                              : Tr("Wiring", "the USB serial's TX").Str();
-        static const char* const kIsp[] = {"MISO", "MOSI", "SCK"};
-        if (d >= 50 && d <= 52) pin.note = Tr("Wiring", "the ISP header's %1").Arg(kIsp[d - 50]);
-        pins.push_back(pin);
-    }
-    for (int a = 0; a < 16; ++a)
-        pins.push_back({Pin{a < 8 ? 'F' : 'K', a % 8}, "A" + std::to_string(a), true, true, {}});
-    return pins;
-}
-
 Pin PinNamed(const Chip& chip, std::string_view name) {
-    for (const ChipPin& pin : CubePins(chip))
-        if (pin.name == name) return pin.pin;
+    const std::vector<ChipPin> pins = ChipPins(chip);
+    if (const ChipPin* pin = FindChipPin(pins, name)) return pin->pin;
     throw std::logic_error("no pin " + std::string(name));
 }
 
@@ -68,13 +43,6 @@ CubeWiring ShiftDefault(const Chip& chip, int size, std::vector<Pin> buttons) {
     return wiring;
 }
 
-// The name a user knows a pin of the chip by: "D13", "A0", "PB5".
-std::string CubePinName(const std::vector<ChipPin>& pins, Pin pin) {
-    for (const ChipPin& known : pins)
-        if (known.pin == pin) return known.name;
-    return std::string("P") + pin.port + std::to_string(pin.bit);
-}
-
 }  // namespace
 
 int ColumnRegisters(int size) {
@@ -98,10 +66,6 @@ SpiPins SpiPinsOf(const Chip& chip) {
         default:
             return {{'B', 5}, {'B', 7}, {'B', 4}};
     }
-}
-
-std::vector<ChipPin> CubePins(const Chip& chip) {
-    return chip.wiring == Wiring::Mega ? MegaPins() : ChipPins(chip);
 }
 
 std::optional<CubeWiring> DefaultCubeWiring(const Chip& chip, int size) {
@@ -145,8 +109,7 @@ bool IsCubeWiringText(std::string_view text) {
 }
 
 std::string CubeWiringText(const Chip& chip, const CubeWiring& wiring) {
-    const std::vector<ChipPin> pins = CubePins(chip);
-    const auto name = [&](Pin pin) { return CubePinName(pins, pin); };
+    const auto name = [&](Pin pin) { return PinName(chip, pin); };
     std::string text =
         std::string("chip = ") + chip.id + "\ncube = " + std::to_string(wiring.size) +
         "\ndriver = " + (wiring.driver == CubeDriver::Direct ? "direct" : "shift") + "\n";
@@ -171,8 +134,7 @@ std::string CubeWiringText(const Chip& chip, const CubeWiring& wiring) {
 }
 
 std::string CubeWiringSummary(const Chip& chip, const CubeWiring& wiring) {
-    const std::vector<ChipPin> pins = CubePins(chip);
-    const auto name = [&](Pin pin) { return CubePinName(pins, pin); };
+    const auto name = [&](Pin pin) { return PinName(chip, pin); };
     std::string text;
     if (wiring.driver == CubeDriver::Shift) {
         const SpiPins spi = SpiPinsOf(chip);

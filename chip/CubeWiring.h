@@ -48,9 +48,6 @@ struct SpiPins {
 };
 SpiPins SpiPinsOf(const Chip& chip);
 
-// The pins of a chip a cube can use, as ChipPins says, the Mega's header too.
-std::vector<ChipPin> CubePins(const Chip& chip);
-
 // The wiring a cube of this size has on the chip when the user gives none:
 // on the Uno and Nanos a 4×4×4 direct (columns D0 to D13, A0, A1 lit low,
 // layers A2 to A5 on high, no buttons) and larger cubes on a chain (data D11,

@@ -25,7 +25,7 @@ class PinReader {
         : settings_(settings),
           name_(name),
           chip_(chip),
-          pins_(CubePins(chip)),
+          pins_(ChipPins(chip)),
           warnings_(warnings) {}
 
     // The pin of setting `key`, none when the wiring does not give it.
@@ -33,14 +33,9 @@ class PinReader {
         used_.insert(key);
         const WiringSettings::Given* given = settings_.Find(key);
         if (given == nullptr) return std::nullopt;
-        const std::string upper = Upper(given->value);
-        const auto pin = std::find_if(pins_.begin(), pins_.end(), [&](const ChipPin& p) {
-            return Upper(p.name) == upper ||
-                   (p.pin.port != '-' &&
-                    "P" + std::string(1, p.pin.port) + std::to_string(p.pin.bit) == upper);
-        });
+        const ChipPin* pin = FindChipPin(pins_, given->value);
         const std::string& spelled = settings_.spelled.at(key);
-        if (pin == pins_.end())
+        if (pin == nullptr)
             Refuse(*given, Tr("Wiring", "the %1 has no pin %2").Arg(chip_.name).Arg(given->value));
         if (!(use == Use::Input ? pin->input : pin->output))
             Refuse(*given, Tr("Wiring", "%1 is %2: the chip cannot drive %3 from it")
@@ -159,9 +154,7 @@ void ReadChain(PinReader& pins, const WiringSettings& settings, const Chip& chip
          {std::tuple{"data", spi.data, "MOSI"}, std::tuple{"clock", spi.clock, "SCK"}}) {
         const Pin given = pins.Required(key, Use::Output);
         if (!(given == pin)) {
-            std::string expected;
-            for (const ChipPin& known : CubePins(chip))
-                if (known.pin == pin) expected = known.name;
+            const std::string expected = PinName(chip, pin);
             pins.Refuse(*settings.Find(key), Tr("Wiring", "%1 is the chip's %2, %3")
                                                  .Arg(settings.spelled.at(key))
                                                  .Arg(role)

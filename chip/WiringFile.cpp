@@ -26,6 +26,31 @@ std::optional<std::string> HeaderName(Pin pin) {
     return std::nullopt;
 }
 
+// The Mega 2560's header: D0 to D53, then A0 to A15, as port pins.
+constexpr Pin kMegaDigital[54] = {
+    {'E', 0}, {'E', 1}, {'E', 4}, {'E', 5}, {'G', 5}, {'E', 3}, {'H', 3}, {'H', 4}, {'H', 5},
+    {'H', 6}, {'B', 4}, {'B', 5}, {'B', 6}, {'B', 7}, {'J', 1}, {'J', 0}, {'H', 1}, {'H', 0},
+    {'D', 3}, {'D', 2}, {'D', 1}, {'D', 0}, {'A', 0}, {'A', 1}, {'A', 2}, {'A', 3}, {'A', 4},
+    {'A', 5}, {'A', 6}, {'A', 7}, {'C', 7}, {'C', 6}, {'C', 5}, {'C', 4}, {'C', 3}, {'C', 2},
+    {'C', 1}, {'C', 0}, {'D', 7}, {'G', 2}, {'G', 1}, {'G', 0}, {'L', 7}, {'L', 6}, {'L', 5},
+    {'L', 4}, {'L', 3}, {'L', 2}, {'L', 1}, {'L', 0}, {'B', 3}, {'B', 2}, {'B', 1}, {'B', 0}};
+
+std::vector<ChipPin> MegaPins() {
+    std::vector<ChipPin> pins;
+    for (int d = 0; d < 54; ++d) {
+        ChipPin pin{kMegaDigital[d], "D" + std::to_string(d), true, true, {}};
+        if (d <= 1)
+            pin.note = d == 0 ? Tr("Wiring", "the USB serial's RX").Str()
+                              : Tr("Wiring", "the USB serial's TX").Str();
+        static const char* const kIsp[] = {"MISO", "MOSI", "SCK"};
+        if (d >= 50 && d <= 52) pin.note = Tr("Wiring", "the ISP header's %1").Arg(kIsp[d - 50]);
+        pins.push_back(pin);
+    }
+    for (int a = 0; a < 16; ++a)
+        pins.push_back({Pin{a < 8 ? 'F' : 'K', a % 8}, "A" + std::to_string(a), true, true, {}});
+    return pins;
+}
+
 bool HasAnalogOnlyPins(const Chip& chip) {
     return std::string_view(chip.id).starts_with("nano");
 }
@@ -58,6 +83,7 @@ Pin LinePin(const PinWiring& wiring, int line) {
 }
 
 std::vector<ChipPin> ChipPins(const Chip& chip) {
+    if (chip.wiring == Wiring::Mega) return MegaPins();
     std::vector<ChipPin> pins;
     const bool board = chip.wiring == Wiring::Arduino;
     for (const char port : {'A', 'B', 'C', 'D'}) {
@@ -95,7 +121,18 @@ std::vector<ChipPin> ChipPins(const Chip& chip) {
 std::string PinName(const Chip& chip, Pin pin) {
     if (chip.wiring == Wiring::Arduino)
         if (const auto header = HeaderName(pin)) return *header;
+    if (chip.wiring == Wiring::Mega)
+        for (const ChipPin& known : MegaPins())
+            if (known.pin == pin) return known.name;
     return PortPinName(pin);
+}
+
+const ChipPin* FindChipPin(const std::vector<ChipPin>& pins, std::string_view name) {
+    const std::string upper = Upper(name);
+    const auto pin = std::find_if(pins.begin(), pins.end(), [&](const ChipPin& p) {
+        return Upper(p.name) == upper || (p.pin.port != '-' && PortPinName(p.pin) == upper);
+    });
+    return pin == pins.end() ? nullptr : &*pin;
 }
 
 namespace {
@@ -111,11 +148,8 @@ const ChipPin& PinOfLine(const WiringSettings& settings, std::string_view name, 
         throw program::SimError(
             Tr("Wiring", "%1: no line gives the pin of %2").Arg(name).Arg(lineName));
     const auto& [value, at] = found->second;
-    const std::string upper = Upper(value);
-    const auto pin = std::find_if(pins.begin(), pins.end(), [&](const ChipPin& p) {
-        return p.name == upper || (p.pin.port != '-' && PortPinName(p.pin) == upper);
-    });
-    if (pin == pins.end())
+    const ChipPin* pin = FindChipPin(pins, value);
+    if (pin == nullptr)
         throw program::SimError(
             Refusal(name, at, Tr("Wiring", "the %1 has no pin %2").Arg(chip.name).Arg(value)));
     const bool button = line >= 12;
@@ -202,7 +236,12 @@ WiringRead ReadWiring(std::string_view text, std::string_view name,
 WiringRead ReadWiringFile(const std::filesystem::path& path, const std::optional<Chip>& given) {
     if (!std::filesystem::is_regular_file(path))
         throw program::SimError(Tr("Wiring", "cannot read the wiring %1").Arg(path.string()));
-    WiringRead read = ReadWiring(ReadTextFile(path), path.filename().string(), given);
+    return ReadWiringFileText(path, ReadTextFile(path), given);
+}
+
+WiringRead ReadWiringFileText(const std::filesystem::path& path, std::string_view text,
+                              const std::optional<Chip>& given) {
+    WiringRead read = ReadWiring(text, path.filename().string(), given);
     NameWiring(read.wiring, path.stem().string());
     read.chip = WithWiring(read.chip, read.wiring);
     return read;

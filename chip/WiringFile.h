@@ -33,6 +33,9 @@ struct ChipPin {
 std::vector<ChipPin> ChipPins(const Chip& chip);
 // The name a user knows the pin by on the chip: "D13", "A0", "PD2".
 std::string PinName(const Chip& chip, Pin pin);
+// The pin of `pins` a user names, by its name or its port pin's, any letter
+// case ("d13", "PB5"); none when there is no such pin.
+const ChipPin* FindChipPin(const std::vector<ChipPin>& pins, std::string_view name);
 
 // A wiring file read: the chip its `chip =` line names, the wiring, and what
 // the user should hear of it (pins shared with the USB serial or the ISP header).
@@ -54,6 +57,9 @@ WiringRead ReadWiring(std::string_view text, std::string_view name,
 // ReadWiring on the file at `path`, the wiring named after the file
 // ("mycube" for mycube.wiring); raises program::SimError when it cannot be read.
 WiringRead ReadWiringFile(const std::filesystem::path& path, const std::optional<Chip>& given);
+// The same of the file's text, read already.
+WiringRead ReadWiringFileText(const std::filesystem::path& path, std::string_view text,
+                              const std::optional<Chip>& given);
 
 // The wiring as a file ReadWiring reads back, headed by a comment.
 std::string WiringText(const Chip& chip, const PinWiring& wiring, std::string_view comment);

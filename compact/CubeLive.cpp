@@ -108,15 +108,11 @@ std::optional<std::string> CubeLiveProblem(const chip::Chip& chip, const chip::C
     if (wiring.enable) used.push_back(*wiring.enable);
     for (const chip::Pin pin : used)
         if (pin == rxd || pin == txd) {
-            std::string names[2];
-            for (const chip::ChipPin& known : chip::CubePins(chip))
-                for (int k = 0; k < 2; ++k)
-                    if (known.pin == (k == 0 ? rxd : txd)) names[k] = known.name;
             return Tr("live",
                       "the cube's wiring takes %1 and %2, the serial line the live program needs "
                       "(RXD, TXD): wire the cube to leave them free")
-                .Arg(names[0])
-                .Arg(names[1])
+                .Arg(chip::PinName(chip, rxd))
+                .Arg(chip::PinName(chip, txd))
                 .Str();
         }
     return std::nullopt;

@@ -69,7 +69,7 @@ CubeRun RunCube(const chip::Firmware& firmware, const chip::Chip& chip,
                 const chip::CubeWiring& wiring, SwitchCombination buttons, double ms) {
     chip::CubeRig rig(firmware.hex, chip, wiring);
     rig.HoldButtons(buttons);
-    CubeRun run{buttons, chip.clockHz, {}};
+    CubeRun run{buttons, chip.clockHz, {}, ms};
     chip::CubePassDecoder decoder(wiring.size);
     const auto cycles = static_cast<std::uint64_t>(ms * chip.clockHz / 1000);
     for (const chip::LampChange& change : rig.Run(cycles))
@@ -140,7 +140,8 @@ std::optional<std::string> CubeRunDifference(const CubeRun& run,
 }
 
 void ProveCubeBuild(const chip::Firmware& firmware, const chip::Chip& chip,
-                    const chip::CubeWiring& wiring, const program::CubeProgram& program) {
+                    const chip::CubeWiring& wiring, const program::CubeProgram& program,
+                    const CubeRun* known) {
     const unsigned slot = chip::CubeSlotCycles(chip.clockHz, program.size);
     // simavr's SPI sends a byte in a fixed 0.1 ms, whatever its clock (a chip
     // at SCK = f/2 takes 16 cycles): the chain and the rest of the slot's
@@ -165,7 +166,8 @@ void ProveCubeBuild(const chip::Firmware& firmware, const chip::Chip& chip,
             longest = std::max<long>(longest, program::CubePasses(frame.ms));
         // A round and its longest frame more, and a pass to begin.
         const double ms = (CubeRoundPasses(program, buttons) + longest + 3) * passMs;
-        const CubeRun run = RunCube(firmware, chip, wiring, buttons, ms);
+        const bool reuse = known != nullptr && known->buttons == buttons && known->ms >= ms;
+        const CubeRun run = reuse ? *known : RunCube(firmware, chip, wiring, buttons, ms);
         if (const std::optional<std::string> difference = CubeRunDifference(run, program, slot))
             throw program::SimError(Tr("Cube proof", "the build for the %1 fails its proof: %2")
                                         .Arg(chip.name)

@@ -16,6 +16,7 @@ struct CubeRun {
     SwitchCombination buttons;
     unsigned frequency;
     std::vector<chip::CubePass> passes;
+    double ms;  // how long it ran
 };
 
 // Runs a cube's firmware for `ms` of cube time with the buttons held.
@@ -42,8 +43,10 @@ std::optional<std::string> CubeRunDifference(const CubeRun& run,
 // under each combination the wiring holds, for a round of the frames and a
 // frame more, it must show what CubeRunDifference asks. Raises SimError
 // naming the build ("the build for the Arduino Uno (ATmega328P)") and the
-// first thing that differs.
+// first thing that differs. A run already made (`known`, the report's) stands
+// for its combination when it ran long enough.
 void ProveCubeBuild(const chip::Firmware& firmware, const chip::Chip& chip,
-                    const chip::CubeWiring& wiring, const program::CubeProgram& program);
+                    const chip::CubeWiring& wiring, const program::CubeProgram& program,
+                    const CubeRun* known = nullptr);
 
 }  // namespace ledcube::compact

@@ -18,6 +18,7 @@
 #include "program/SimError.h"
 #include "sim/CubeLiveCommand.h"
 #include "sim/EffectCommand.h"
+#include "sim/Report.h"
 #include "sim/Storyboard.h"
 
 namespace ledcube::sim {
@@ -35,7 +36,7 @@ CubeTarget ChosenTarget(const SimOptions& options, int size, std::ostream& err) 
     if (options.wiring) {
         const std::filesystem::path path(*options.wiring);
         chip::CubeWiringRead read =
-            chip::ReadCubeWiring(ReadTextFile(path), path.filename().string(),
+            chip::ReadCubeWiring(options.cubeWiring.value_or(""), path.filename().string(),
                                  options.chipGiven ? std::optional(options.chip) : std::nullopt);
         for (const std::string& warning : read.warnings)
             err << WithSubject("ledcube-sim", warning) << "\n";
@@ -151,6 +152,20 @@ void WritePictures(const SimOptions& options, const compact::CubeRun& run, long 
     }
 }
 
+// The chip and wiring a cube program is built for: those its first lines
+// name, or --chip's default or --wiring's (`rebuilt`: not the file's).
+std::pair<CubeTarget, bool> TargetOf(const SimOptions& options, const program::CubeFileRead& read,
+                                     const std::string& name, std::ostream& err) {
+    chip::CubeWiringRead named =
+        chip::ReadCubeWiring(read.wiring, name, std::nullopt, read.wiringLine);
+    const bool rebuilt = options.wiring.has_value() ||
+                         (options.chipGiven && std::string_view(options.chip.id) != named.chip.id);
+    if (options.clockGiven) named.chip = chip::WithClock(named.chip, options.chip.clockHz);
+    return {rebuilt ? ChosenTarget(options, read.program.size, err)
+                    : CubeTarget{named.chip, named.wiring},
+            rebuilt};
+}
+
 }  // namespace
 
 std::string CubeReport(const compact::CubeRun& run, long roundPasses) {
@@ -193,8 +208,8 @@ int CubeEffectStage(const SimOptions& options, std::ostream& out, std::ostream& 
         out << Tr("ledcube-sim",
                   "wrote %1: %2 of %3 ms, the effect %4, for an LED cube of %5 on the %6")
                    .Arg(*options.save)
-                   .Arg(Counted(static_cast<long long>(program.sequences.front().frames.size()),
-                                Tr("ledcube-sim", "%1 frame"), Tr("ledcube-sim", "%1 frames")))
+                   .Arg(FramesCounted(
+                       static_cast<long long>(program.sequences.front().frames.size())))
                    .Arg(ms)
                    .Arg(effect.name)
                    .Arg(CubeName(program.size))
@@ -227,13 +242,7 @@ int CubeProgramStage(const SimOptions& options, const std::string& text, std::os
                 .Arg("--compact"));
     const program::CubeFileRead read = program::ReadCubeFile(text);
     const program::CubeProgram& program = read.program;
-    chip::CubeWiringRead named =
-        chip::ReadCubeWiring(read.wiring, name, std::nullopt, read.wiringLine);
-    const bool rebuilt = options.wiring.has_value() ||
-                         (options.chipGiven && std::string_view(options.chip.id) != named.chip.id);
-    if (options.clockGiven) named.chip = chip::WithClock(named.chip, options.chip.clockHz);
-    const CubeTarget target =
-        rebuilt ? ChosenTarget(options, program.size, err) : CubeTarget{named.chip, named.wiring};
+    const auto [target, rebuilt] = TargetOf(options, read, name, err);
     WarnUnheld(program, target.wiring, options.file, err);
     if (options.live)
         if (const std::optional<std::string> problem =
@@ -252,7 +261,13 @@ int CubeProgramStage(const SimOptions& options, const std::string& text, std::os
                .Str()
         << "\n";
     if (!firmware.sizes.Fits()) throw program::SimError(chip::NotFittingMessage(firmware.sizes));
-    compact::ProveCubeBuild(firmware, target.chip, target.wiring, program);
+    // The report's run, made first, stands for the proof's under its buttons.
+    const std::optional<compact::CubeRun> run =
+        options.live
+            ? std::nullopt
+            : std::optional(compact::RunCube(firmware, target.chip, target.wiring, options.buttons,
+                                             RunMs(options, program, target.chip)));
+    compact::ProveCubeBuild(firmware, target.chip, target.wiring, program, run ? &*run : nullptr);
     out << Tr("ledcube-sim",
               "proven on the simulated %1 (%2): every frame under every button held, %3 passes a "
               "second, the columns blanked while the layers change")
@@ -264,11 +279,8 @@ int CubeProgramStage(const SimOptions& options, const std::string& text, std::os
     if (options.live)
         return CubeLiveStage(options, firmware, target.chip, target.wiring,
                              RunMs(options, program, target.chip), out, err);
-    const compact::CubeRun run =
-        compact::RunCube(firmware, target.chip, target.wiring, options.buttons,
-                         RunMs(options, program, target.chip));
-    out << CubeReport(run, compact::CubeRoundPasses(program, options.buttons));
-    WritePictures(options, run, compact::CubeRoundPasses(program, options.buttons), name,
+    out << CubeReport(*run, compact::CubeRoundPasses(program, options.buttons));
+    WritePictures(options, *run, compact::CubeRoundPasses(program, options.buttons), name,
                   target.chip, chip::SizesLine(firmware.sizes));
     if (options.hex) WriteHex(options, firmware, target.chip, out);
     if (!options.flash) return 0;

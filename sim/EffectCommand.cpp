@@ -8,6 +8,7 @@
 #include "effects/Effect.h"
 #include "kit/SaveText.h"
 #include "program/SimError.h"
+#include "sim/Report.h"
 
 namespace ledcube::sim {
 
@@ -57,8 +58,7 @@ int EffectStage(const SimOptions& options, std::ostream& out, std::ostream& err)
         SaveProgram(options, effects::EffectProgram(frames, ms));
         out << Tr("ledcube-sim", "wrote %1: %2 of %3 ms, the effect %4")
                    .Arg(*options.save)
-                   .Arg(Counted(static_cast<long long>(frames.size()),
-                                Tr("ledcube-sim", "%1 frame"), Tr("ledcube-sim", "%1 frames")))
+                   .Arg(FramesCounted(static_cast<long long>(frames.size())))
                    .Arg(ms)
                    .Arg(effect.name)
                    .Str()

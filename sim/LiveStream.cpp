@@ -3,6 +3,7 @@
 
 #include "base/Language.h"
 #include "firmware/Buttons.h"
+#include "sim/Report.h"
 
 namespace ledcube::sim {
 
@@ -74,8 +75,7 @@ void LiveStream::Tick() {
 }
 
 std::string LiveStream::FramesText() const {
-    return Counted(port_->FramesSent(), Tr("ledcube-sim", "%1 frame"),
-                   Tr("ledcube-sim", "%1 frames"));
+    return FramesCounted(port_->FramesSent());
 }
 
 void LiveStream::Fail(const std::string& said) {

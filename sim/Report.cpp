@@ -34,4 +34,8 @@ std::string ShowReport(const std::vector<chip::ShownFrame>& frames, long roundPa
     return report;
 }
 
+std::string FramesCounted(long long count) {
+    return Counted(count, Tr("ledcube-sim", "%1 frame"), Tr("ledcube-sim", "%1 frames"));
+}
+
 }  // namespace ledcube::sim

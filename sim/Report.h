@@ -13,4 +13,7 @@ namespace ledcube::sim {
 // where each new round of the sequence begins.
 std::string ShowReport(const std::vector<chip::ShownFrame>& frames, long roundPasses = 0);
 
+// "1 frame", "60 frames", in the user's language.
+std::string FramesCounted(long long count);
+
 }  // namespace ledcube::sim

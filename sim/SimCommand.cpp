@@ -112,10 +112,11 @@ struct ReadProgramFile {
     std::optional<std::vector<program::RecordedFrame>> frames;
 };
 
-// Reads the file and picks its program; says which when the file holds several.
-void ReadStage(const SimOptions& options, ReadProgramFile& read, std::ostream& out,
-               std::ostream& err) {
-    read.text = options.wiringTest ? chip::WiringTestProgram() : ReadTextFile(options.file);
+// Picks the program of the file's text (or the wiring test's); says which when the file holds
+// several.
+void ReadStage(const SimOptions& options, const std::string& text, ReadProgramFile& read,
+               std::ostream& out, std::ostream& err) {
+    read.text = text;
     read.chosen = program::ChooseProgram(read.text, options.program);
     std::string where;
     if (read.chosen.count > 1)
@@ -279,11 +280,10 @@ int RunSimCommand(const std::vector<std::string>& arguments, std::ostream& out, 
     try {
         if (options.wiringTest && options.cube.value_or(3) > 3)
             return CubeWiringTestStage(options, out, err);
-        if (!options.wiringTest && !options.file.empty()) {
-            const std::string text = ReadTextFile(options.file);
-            if (program::IsCubeProgram(text)) return CubeProgramStage(options, text, out, err);
-        }
-        if (options.wiring && chip::IsCubeWiringText(ReadTextFile(*options.wiring)))
+        const std::string text =
+            options.wiringTest ? chip::WiringTestProgram() : ReadTextFile(options.file);
+        if (program::IsCubeProgram(text)) return CubeProgramStage(options, text, out, err);
+        if (options.cubeWiring)
             throw program::SimError(
                 Tr("ledcube-sim", "%1 wires a cube of 4 or more a side, not this 3×3×3 program")
                     .Arg(std::filesystem::path(*options.wiring).filename().string()));
@@ -296,7 +296,7 @@ int RunSimCommand(const std::vector<std::string>& arguments, std::ostream& out, 
             return 1;
         }
         ReadProgramFile read;
-        ReadStage(options, read, out, err);
+        ReadStage(options, text, read, out, err);
         const pipeline::BuiltProgram built = BuildStage(options, read, err);
         if (!SizesStage(options, read, built, out, err)) return 1;
         if (options.live)

@@ -16,6 +16,7 @@
 #include "firmware/Buttons.h"
 #include "firmware/FlashEstimate.h"
 #include "kit/Translations.h"
+#include "program/SimError.h"
 
 namespace ledcube::sim {
 
@@ -150,12 +151,17 @@ std::string TakeClock(const std::string& value, SimOptions& options) {
 
 // The wiring file read into the options' chip, which --chip and --clock gave.
 void ReadWiringInto(SimOptions& options) {
+    if (!std::filesystem::is_regular_file(*options.wiring))
+        throw program::SimError(
+            Tr("Wiring", "cannot read the wiring %1").Arg(*options.wiring).Str());
+    std::string text = ReadTextFile(*options.wiring);
     // A cube's wiring (`cube = 8`) is read with the program it wires.
-    if (std::filesystem::is_regular_file(*options.wiring) &&
-        chip::IsCubeWiringText(ReadTextFile(*options.wiring)))
+    if (chip::IsCubeWiringText(text)) {
+        options.cubeWiring = std::move(text);
         return;
-    const chip::WiringRead read = chip::ReadWiringFile(
-        *options.wiring, options.chipGiven ? std::optional(options.chip) : std::nullopt);
+    }
+    const chip::WiringRead read = chip::ReadWiringFileText(
+        *options.wiring, text, options.chipGiven ? std::optional(options.chip) : std::nullopt);
     const unsigned clock = options.clockGiven ? options.chip.clockHz : read.chip.clockHz;
     options.chip = chip::WithClock(read.chip, clock);
     options.wiringWarnings = read.warnings;

@@ -26,7 +26,8 @@ struct SimOptions {
     chip::Chip chip = chip::kAtmega8535;
     bool chipGiven = false;
     bool clockGiven = false;
-    std::optional<std::string> wiring;  // the wiring file, read into `chip`
+    std::optional<std::string> wiring;      // the wiring file, read into `chip`
+    std::optional<std::string> cubeWiring;  // its text, when it wires a cube of 4 or more a side
     std::vector<std::string> wiringWarnings;
     std::optional<int> program;
     bool verbose = false;

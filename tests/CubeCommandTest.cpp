@@ -111,7 +111,7 @@ TEST(CubePicture, EveryLampStandsClear) {
     const QRectF target(10, 20, 300, 300);
     for (int size = 4; size <= kMostCubeSize; ++size)
         for (int z = 0; z < size; ++z) {
-            double top = 1e9, bottom = -1e9;
+            double top = 1e9;
             std::vector<QRectF> lamps;
             for (int y = 0; y < size; ++y)
                 for (int x = 0; x < size; ++x) {
@@ -126,12 +126,12 @@ TEST(CubePicture, EveryLampStandsClear) {
                     }
                     lamps.push_back(lamp);
                     top = std::min(top, lamp.top());
-                    bottom = std::max(bottom, lamp.bottom());
                 }
             // The layer above ends above this one's top.
-            if (z + 1 < size)
+            if (z + 1 < size) {
                 for (int y = 0; y < size; ++y)
                     EXPECT_LT(CubeLampCircle(size, 0, y, z + 1, target).bottom(), top) << size;
+            }
         }
 }
 
