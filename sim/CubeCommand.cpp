@@ -169,28 +169,17 @@ std::pair<CubeTarget, bool> TargetOf(const SimOptions& options, const program::C
 }  // namespace
 
 std::string CubeReport(const compact::CubeRun& run, long roundPasses) {
-    std::string text =
-        Tr("ledcube-sim", "  start ms  passes  duration ms  cells (layer:rows from the back)")
-            .Str() +
-        "\n";
-    long passes = 0;
-    int round = 1;
-    for (const chip::CubeShownFrame& frame : chip::CubeFrames(run.passes)) {
-        if (roundPasses > 0 && passes > 0 && passes % roundPasses == 0 &&
-            passes / roundPasses + 1 > round) {
-            round = static_cast<int>(passes / roundPasses) + 1;
-            text += Tr("ledcube-sim", "  -- round %1 --").Arg(round).Str() + "\n";
-        }
-        char row[64];
-        std::snprintf(
-            row, sizeof row, "%10s  %6d  %11s  ",
-            Decimal(1000.0 * static_cast<double>(frame.start) / run.frequency, 1).c_str(),
-            frame.passes,
-            Decimal(1000.0 * static_cast<double>(frame.cycles) / run.frequency, 1).c_str());
-        text += row + CubeCellsText(frame.cells) + "\n";
-        passes += frame.passes;
-    }
-    return text;
+    const std::vector<chip::CubeShownFrame> frames = chip::CubeFrames(run.passes);
+    const std::vector<long> rounds = CubeRounds(frames, roundPasses);
+    std::vector<ReportRow> rows;
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        rows.push_back({1000.0 * static_cast<double>(frames[i].start) / run.frequency,
+                        frames[i].passes,
+                        1000.0 * static_cast<double>(frames[i].cycles) / run.frequency,
+                        frames[i].cells.Dark() ? std::string() : CubeCellsText(frames[i].cells),
+                        false, rounds[i]});
+    return ReportOf(rows, Tr("ledcube-sim",
+                             "  start ms  passes  duration ms  cells (layer:rows from the back)"));
 }
 
 int CubeEffectStage(const SimOptions& options, std::ostream& out, std::ostream& err) {

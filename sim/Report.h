@@ -13,6 +13,19 @@ namespace ledcube::sim {
 // where each new round of the sequence begins.
 std::string ShowReport(const std::vector<chip::ShownFrame>& frames, long roundPasses = 0);
 
+// A row of the report: a frame shown, its cells as text (empty: dark), and
+// the round of the sequence it belongs to.
+struct ReportRow {
+    double startMs;
+    int passes;
+    double durationMs;
+    std::string cells;
+    bool cut;
+    long round;
+};
+// The rows under the header, a line where each new round begins.
+std::string ReportOf(const std::vector<ReportRow>& rows, const std::string& header);
+
 // "1 frame", "60 frames", in the user's language.
 std::string FramesCounted(long long count);
 

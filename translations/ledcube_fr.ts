@@ -1293,11 +1293,7 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
     </message>
     <message>
         <source>  start ms  passes  duration ms  cells (layer:rows from the back)</source>
-        <translation>  début ms  passages  durée ms  cellules (étage:rangées depuis le fond)</translation>
-    </message>
-    <message>
-        <source>  -- round %1 --</source>
-        <translation>  -- tour %1 --</translation>
+        <translation>  début ms  passages   durée ms  cellules (étage:rangées depuis le fond)</translation>
     </message>
     <message>
         <source>--ms takes a frame&apos;s ms, from 0 to %1</source>
