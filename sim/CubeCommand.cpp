@@ -89,10 +89,10 @@ void WarnUnheld(const program::CubeProgram& program, const chip::CubeWiring& wir
                 << "\n";
 }
 
-double RunMs(const SimOptions& options, const program::CubeProgram& program,
+double RunMs(const SimOptions& options, SwitchCombination held, const program::CubeProgram& program,
              const chip::Chip& chip) {
     if (options.ms) return *options.ms;
-    const long round = compact::CubeRoundPasses(program, options.buttons);
+    const long round = compact::CubeRoundPasses(program, held);
     return std::clamp(3 * round * chip::CubePassMs(chip.clockHz, program.size) + 1, 100.0,
                       120000.0);
 }
@@ -233,6 +233,9 @@ int CubeProgramStage(const SimOptions& options, const std::string& text, std::os
     const program::CubeProgram& program = read.program;
     const auto [target, rebuilt] = TargetOf(options, read, name, err);
     WarnUnheld(program, target.wiring, options.file, err);
+    // A cube wired without buttons plays as with none held, whatever --buttons says.
+    const SwitchCombination held =
+        target.wiring.buttons.empty() ? SwitchCombination::Aucun : options.buttons;
     if (options.live)
         if (const std::optional<std::string> problem =
                 compact::CubeLiveProblem(target.chip, target.wiring))
@@ -252,10 +255,9 @@ int CubeProgramStage(const SimOptions& options, const std::string& text, std::os
     if (!firmware.sizes.Fits()) throw program::SimError(chip::NotFittingMessage(firmware.sizes));
     // The report's run, made first, stands for the proof's under its buttons.
     const std::optional<compact::CubeRun> run =
-        options.live
-            ? std::nullopt
-            : std::optional(compact::RunCube(firmware, target.chip, target.wiring, options.buttons,
-                                             RunMs(options, program, target.chip)));
+        options.live ? std::nullopt
+                     : std::optional(compact::RunCube(firmware, target.chip, target.wiring, held,
+                                                      RunMs(options, held, program, target.chip)));
     compact::ProveCubeBuild(firmware, target.chip, target.wiring, program, run ? &*run : nullptr);
     out << Tr("ledcube-sim",
               "proven on the simulated %1 (%2): every frame under every button held, %3 passes a "
@@ -267,10 +269,10 @@ int CubeProgramStage(const SimOptions& options, const std::string& text, std::os
         << "\n";
     if (options.live)
         return CubeLiveStage(options, firmware, target.chip, target.wiring,
-                             RunMs(options, program, target.chip), out, err);
-    out << CubeReport(*run, compact::CubeRoundPasses(program, options.buttons));
-    WritePictures(options, *run, compact::CubeRoundPasses(program, options.buttons), name,
-                  target.chip, chip::SizesLine(firmware.sizes));
+                             RunMs(options, held, program, target.chip), out, err);
+    out << CubeReport(*run, compact::CubeRoundPasses(program, held));
+    WritePictures(options, *run, compact::CubeRoundPasses(program, held), name, target.chip,
+                  chip::SizesLine(firmware.sizes));
     if (options.hex) WriteHex(options, firmware, target.chip, out);
     if (!options.flash) return 0;
     const chip::FlashRun flashed =

@@ -79,6 +79,20 @@ TEST(CubeCommand, RefusesACubesWiringForA3x3x3Program) {
         << ran.err;
 }
 
+// A cube wired without buttons plays its Aucun sequence whatever --buttons
+// says: three rounds of it are shown, marked.
+TEST(CubeCommand, ACubeWithoutButtonsPlaysAucunUnderAnyButtons) {
+    const ScratchFolder folder;
+    const std::string file = (folder.Path() / "sweep4.c").string();
+    ASSERT_EQ(
+        Sim({"--effect", "sweep", "--cube", "4", "--frames", "4", "--ms", "16", "--save", file})
+            .status,
+        0);
+    const SimRun ran = Sim({file, "--buttons", "bp1"});
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    EXPECT_NE(ran.out.find("-- round 3 --"), std::string::npos) << ran.out;
+}
+
 // A 4×4×4 on the Uno has no buttons: a BP1 sequence is said never to play.
 TEST(CubeCommand, WarnsOfSequencesThatCannotPlay) {
     const ScratchFolder folder;
