@@ -39,6 +39,9 @@ struct PlayerFrame {
     int sequenceOfBlock = 0;
     int blockSequences = 0;
     bool stopped = false;  // the program stopped running
+    // What a cube of 4 or more a side shows: the cells of its last pass. Of
+    // size 3, and not used, for the 3×3×3, whose lamps are `glow`.
+    CubeCells larger;
     // The cells of the last pass (all dark when the chip no longer scans the
     // layers), and the clock's seconds when the first pass with them ended
     // (ahead of the clock after a step or a run flat out).
@@ -68,10 +71,30 @@ std::optional<SwitchCombination> HeldCombination(std::array<bool, 3> held);
 int LocateFrame(const std::vector<program::RecordedFrame>& frames, const CellState& cells, int last,
                 std::array<bool, 3> held);
 
+// A built program playing on its simulated chip against a clock, as the
+// player's engine drives it, whatever the size of its cube.
+class ChipPlayer {
+  public:
+    virtual ~ChipPlayer() = default;
+    virtual void HoldButtons(std::array<bool, 3> held) = 0;
+    // Simulated seconds per second of the clock: 0.01 to 10.
+    virtual void SetSpeed(double speed) = 0;
+    virtual void SetPaused(bool paused) = 0;
+    // While paused: runs on to the start of the next layer slot.
+    virtual void StepSlot() = 0;
+    // Runs the chip up to where the clock says it should be; with `until`,
+    // stops early where frame `until` (from 0) begins to show; true when it shows.
+    virtual bool Advance(std::optional<int> until = std::nullopt) = 0;
+    // Runs the chip flat out until it shows frame `frame` (from 0) or
+    // `maxCycles` have passed; then plays on from there. True when it shows it.
+    virtual bool RunUntilShowing(int frame, std::uint64_t maxCycles) = 0;
+    virtual PlayerFrame Frame() const = 0;
+};
+
 // Plays a built program on the simulated chip against a clock: the chip runs
 // as many cycles as the clock and the speed ask for, the passes it shows are
 // decoded as they come, and the lamps glow as the eye would see them.
-class CubePlayer {
+class CubePlayer : public ChipPlayer {
   public:
     // `frames` are the program's recorded frames, to name what is shown (none
     // when it was edited by hand). Raises SimError when the HEX cannot be loaded.
@@ -79,24 +102,24 @@ class CubePlayer {
                std::optional<std::vector<program::RecordedFrame>> frames, Clock clock,
                const Chip& chip = kAtmega8535);
 
-    void HoldButtons(std::array<bool, 3> held);
+    void HoldButtons(std::array<bool, 3> held) override;
     // Simulated seconds per second of the clock: 0.01 to 10.
-    void SetSpeed(double speed);
-    void SetPaused(bool paused);
+    void SetSpeed(double speed) override;
+    void SetPaused(bool paused) override;
     bool Paused() const { return paused_; }
     // While paused: runs on to the start of the next layer slot.
-    void StepSlot();
+    void StepSlot() override;
 
     // Runs the chip up to where the clock says it should be (at most a quarter
     // of a second of the clock at once: a player that fell behind drops the rest).
     // With `until`, stops early where recorded frame `until` (from 0) begins
     // to show, however short it is; true when it shows.
-    bool Advance(std::optional<int> until = std::nullopt);
+    bool Advance(std::optional<int> until = std::nullopt) override;
     // Runs the chip flat out until it shows recorded frame `frame` (from 0) or
     // `maxCycles` have passed; then plays on from there. True when it shows it.
-    bool RunUntilShowing(int frame, std::uint64_t maxCycles);
+    bool RunUntilShowing(int frame, std::uint64_t maxCycles) override;
 
-    PlayerFrame Frame() const;
+    PlayerFrame Frame() const override;
 
   private:
     void RunTo(std::uint64_t cycle);

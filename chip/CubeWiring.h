@@ -34,6 +34,12 @@ struct CubeWiring {
     bool operator==(const CubeWiring&) const = default;
 };
 
+// The chip and wiring a cube program is built for.
+struct CubeTarget {
+    Chip chip;
+    CubeWiring wiring;
+};
+
 // The registers of the chain: those of the columns (8 a register, column 1
 // on the Q0 of the one nearest the chip), then one for the layers if they are on it.
 int ColumnRegisters(int size);

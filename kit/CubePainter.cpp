@@ -140,14 +140,16 @@ std::unique_ptr<QGuiApplication> ApplicationForText() {
 
 namespace {
 
-// A cell's place about the centre LED: x to the right, y to the front, z up, each -1 to 1.
+// A place about the cube's centre: x to the right, y to the front, z up.
 struct Point3 {
     double x, y, z;
 };
 
-Point3 PlaceAboutCentre(int n) {
-    const CellPlace place = PlaceOf(n);
-    return {place.column - 1.0, place.row - 1.0, place.layer - 2.0};
+// Where LED n of a cube of `size` stands about the centre, each axis from -1 to 1.
+Point3 PlaceAboutCentre(int size, int n) {
+    const double half = (size - 1) / 2.0;
+    return {((n - 1) % size - half) / half, ((n - 1) / size % size - half) / half,
+            ((n - 1) / (size * size) - half) / half};
 }
 
 Point3 Turned(const Point3& p, const CubeTurn& turn) {
@@ -159,41 +161,127 @@ Point3 Turned(const Point3& p, const CubeTurn& turn) {
 
 }  // namespace
 
-std::array<QRectF, kCellCount> TurnedLampCircles(const CubeTurn& turn, const QRectF& target) {
-    std::array<QRectF, kCellCount> circles;
-    for (int n = 1; n <= kCellCount; ++n) circles[n - 1] = LampCircle(n, target);
-    if (turn == CubeTurn{}) return circles;
+namespace {
+
+// The lamps of the cube's front view, LED n at n - 1.
+std::vector<QRectF> FrontView(int size, const QRectF& target) {
+    std::vector<QRectF> circles;
+    for (int n = 1; n <= size * size * size; ++n)
+        circles.push_back(size == kLayerCount
+                              ? LampCircle(n, target)
+                              : CubeLampCircle(size, (n - 1) % size, (n - 1) / size % size,
+                                               (n - 1) / (size * size), target));
+    return circles;
+}
+
+// The LED at column x, row y, layer z, less one.
+std::size_t IndexOf(int size, int x, int y, int z) {
+    return static_cast<std::size_t>(x + size * (y + size * z));
+}
+
+// The 12 edges of the box through the corner lamps of `lamps`.
+std::array<QLineF, 12> EdgesOf(int size, const std::vector<QRectF>& lamps) {
+    const int last = size - 1;
+    std::array<QLineF, 12> edges;
+    std::size_t e = 0;
+    for (int a = 0; a <= last; a += last)
+        for (int b = 0; b <= last; b += last) {
+            const auto centre = [&](int x, int y, int z) {
+                return lamps[IndexOf(size, x, y, z)].center();
+            };
+            edges[e++] = QLineF(centre(0, a, b), centre(last, a, b));
+            edges[e++] = QLineF(centre(a, 0, b), centre(a, last, b));
+            edges[e++] = QLineF(centre(a, b, 0), centre(a, b, last));
+        }
+    return edges;
+}
+
+}  // namespace
+
+TurnedCube TurnCube(int size, const CubeTurn& turn, const QRectF& target) {
+    TurnedCube cube;
+    const std::vector<QRectF> front = FrontView(size, target);
+    const int count = size * size * size;
+    for (int n = 1; n <= count; ++n)
+        cube.depth.push_back(Turned(PlaceAboutCentre(size, n), turn).y);
+    if (turn == CubeTurn{}) {
+        cube.lamps = front;
+        cube.edges = EdgesOf(size, front);
+        return cube;
+    }
     // The front view read as the picture of the cube: a step along each axis
     // on screen, and the size of a lamp in the back and in the front row.
-    const auto centre = [&circles](int cell) { return circles[cell - 1].center(); };
-    const QPointF origin = centre(14);
-    const QPointF ex = (centre(3) - centre(1)) / 2;
-    const QPointF ey = (centre(7) - centre(1)) / 2;
-    const QPointF ez = (centre(19) - centre(1)) / 2;
-    const double back = circles[0].width();
-    const double front = circles[6].width();
+    const int last = size - 1;
+    const auto centre = [&](int x, int y, int z) { return front[IndexOf(size, x, y, z)].center(); };
+    const QPointF origin = size % 2 == 1 ? centre(last / 2, last / 2, last / 2)
+                                         : (centre(0, 0, 0) + centre(last, last, last)) / 2;
+    const QPointF ex = (centre(last, 0, 0) - centre(0, 0, 0)) / 2;
+    const QPointF ey = (centre(0, last, 0) - centre(0, 0, 0)) / 2;
+    const QPointF ez = (centre(0, 0, last) - centre(0, 0, 0)) / 2;
+    const double back = front[0].width();
+    const double nearest = front[IndexOf(size, 0, last, 0)].width();
     const QPointF middle = target.center();
-    std::array<QRectF, kCellCount> turned;
     double fit = 1;  // turned, the cube shrinks as much as it must to stay in the target
-    for (int cell = 1; cell <= kCellCount; ++cell) {
-        const Point3 p = PlaceAboutCentre(cell);
+    for (int n = 1; n <= count; ++n) {
+        const Point3 p = PlaceAboutCentre(size, n);
         // What the front view puts beside that picture stays with the lamp.
-        const QPointF aside = centre(cell) - (origin + p.x * ex + p.y * ey + p.z * ez);
+        const QPointF aside = front[static_cast<std::size_t>(n - 1)].center() -
+                              (origin + p.x * ex + p.y * ey + p.z * ez);
         const Point3 t = Turned(p, turn);
         const QPointF at = origin + t.x * ex + t.y * ey + t.z * ez + aside - middle;
-        const double size = back + (front - back) * (t.y + 1) / 2;
-        const QRectF c(at.x() - size / 2, at.y() - size / 2, size, size);
-        turned[cell - 1] = c;
+        const double lamp = back + (nearest - back) * (t.y + 1) / 2;
+        const QRectF c(at.x() - lamp / 2, at.y() - lamp / 2, lamp, lamp);
+        cube.lamps.push_back(c);
         for (const double reach : {-c.left(), c.right()})
             if (reach > 0) fit = std::min(fit, target.width() / 2 / reach);
         for (const double reach : {-c.top(), c.bottom()})
             if (reach > 0) fit = std::min(fit, target.height() / 2 / reach);
     }
     const double scale = fit * turn.zoom;
-    for (QRectF& c : turned)
+    for (QRectF& c : cube.lamps)
         c = QRectF(middle.x() + c.left() * scale, middle.y() + c.top() * scale, c.width() * scale,
                    c.height() * scale);
-    return turned;
+    cube.edges = EdgesOf(size, cube.lamps);
+    return cube;
+}
+
+int TurnedCubeLampAt(const TurnedCube& cube, const QPointF& point) {
+    int nearest = 0;
+    for (int n = 1; n <= static_cast<int>(cube.lamps.size()); ++n) {
+        const QRectF& circle = cube.lamps[static_cast<std::size_t>(n - 1)];
+        const QPointF offset = point - circle.center();
+        const double r = circle.width() / 2;
+        if (offset.x() * offset.x() + offset.y() * offset.y() > r * r) continue;
+        if (nearest == 0 || cube.depth[static_cast<std::size_t>(n - 1)] >
+                                cube.depth[static_cast<std::size_t>(nearest - 1)])
+            nearest = n;
+    }
+    return nearest;
+}
+
+std::vector<int> FarthestFirst(const TurnedCube& cube) {
+    std::vector<int> order(cube.lamps.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i) + 1;
+    std::stable_sort(order.begin(), order.end(), [&cube](int a, int b) {
+        return cube.depth[static_cast<std::size_t>(a - 1)] <
+               cube.depth[static_cast<std::size_t>(b - 1)];
+    });
+    return order;
+}
+
+void PaintCubeEdges(QPainter& painter, const TurnedCube& cube) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80, 0xA0), 1.0));
+    for (const QLineF& edge : cube.edges) painter.drawLine(edge);
+    painter.restore();
+}
+
+std::array<QRectF, kCellCount> TurnedLampCircles(const CubeTurn& turn, const QRectF& target) {
+    const std::vector<QRectF> lamps = TurnCube(kLayerCount, turn, target).lamps;
+    std::array<QRectF, kCellCount> circles;
+    std::copy(lamps.begin(), lamps.end(), circles.begin());
+    return circles;
 }
 
 QRectF TurnedLampCircle(int n, const CubeTurn& turn, const QRectF& target) {
@@ -201,7 +289,7 @@ QRectF TurnedLampCircle(int n, const CubeTurn& turn, const QRectF& target) {
 }
 
 double TurnedDepth(int n, const CubeTurn& turn) {
-    return Turned(PlaceAboutCentre(n), turn).y;
+    return Turned(PlaceAboutCentre(kLayerCount, n), turn).y;
 }
 
 int TurnedLampAtPoint(const QPointF& point, const CubeTurn& turn, const QRectF& target) {
@@ -218,41 +306,88 @@ int TurnedLampAtPoint(const QPointF& point, const CubeTurn& turn, const QRectF& 
     return nearest;
 }
 
-QRectF ThumbnailCell(int n, const QRectF& area) {
-    // In cells: nine across, a gap between layers, half a cell of margin.
-    constexpr double kLayerGap = 0.8;
-    constexpr double kMargin = 0.5;
-    constexpr double kAcross = 9 + 2 * kLayerGap + 2 * kMargin;
-    constexpr double kDown = 3 + 2 * kMargin;
-    const double cell = std::min(area.width() / kAcross, area.height() / kDown);
-    const QPointF origin(area.center().x() - cell * kAcross / 2 + cell * kMargin,
-                         area.center().y() - cell * kDown / 2 + cell * kMargin);
-    const CellPlace place = PlaceOf(n);
-    const double x = ((place.layer - 1) * (3 + kLayerGap) + place.column) * cell;
-    const double y = place.row * cell;
-    // Each cell a little inside its square, so that neighbours stand apart.
-    const double inset = cell * 0.12;
-    return {origin.x() + x + inset, origin.y() + y + inset, cell - 2 * inset, cell - 2 * inset};
+QSize ThumbnailSize(int size) {
+    return size <= 5 ? QSize(100, 36) : QSize(140, 64);
 }
 
-void PaintThumbnail(QPainter& painter, const QRectF& area, const CellState& cells) {
+namespace {
+
+// How a thumbnail lays out the layers: how many side by side, in how many
+// rows, in cells, with a gap between layers and half a cell of margin.
+struct ThumbnailGrid {
+    int perRow;
+    int rows;
+    double cell;
+    QPointF origin;
+};
+
+constexpr double kLayerGap = 0.8;
+constexpr double kMargin = 0.5;
+
+ThumbnailGrid GridOf(int size, const QRectF& area) {
+    const int perRow = size <= 5 ? size : (size + 1) / 2;
+    const int rows = (size + perRow - 1) / perRow;
+    const double across = perRow * size + (perRow - 1) * kLayerGap + 2 * kMargin;
+    const double down = rows * size + (rows - 1) * kLayerGap + 2 * kMargin;
+    const double cell = std::min(area.width() / across, area.height() / down);
+    const QPointF origin(area.center().x() - cell * across / 2 + cell * kMargin,
+                         area.center().y() - cell * down / 2 + cell * kMargin);
+    return {perRow, rows, cell, origin};
+}
+
+// The square of layer z in the thumbnail.
+QRectF LayerSquare(int size, int z, const ThumbnailGrid& grid) {
+    const int band = grid.rows - 1 - z / grid.perRow;
+    return {grid.origin.x() + (z % grid.perRow) * (size + kLayerGap) * grid.cell,
+            grid.origin.y() + band * (size + kLayerGap) * grid.cell, size * grid.cell,
+            size * grid.cell};
+}
+
+}  // namespace
+
+QRectF ThumbnailCell(int size, int x, int y, int z, const QRectF& area) {
+    const ThumbnailGrid grid = GridOf(size, area);
+    const QPointF corner = LayerSquare(size, z, grid).topLeft();
+    // Each cell a little inside its square, so that neighbours stand apart.
+    const double inset = grid.cell * 0.12;
+    return {corner.x() + x * grid.cell + inset, corner.y() + y * grid.cell + inset,
+            grid.cell - 2 * inset, grid.cell - 2 * inset};
+}
+
+QRectF ThumbnailCell(int n, const QRectF& area) {
+    const CellPlace place = PlaceOf(n);
+    return ThumbnailCell(kLayerCount, place.column, place.row, place.layer - 1, area);
+}
+
+void PaintThumbnail(QPainter& painter, const QRectF& area, const CubeCells& cells) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kThumbnailTile);
     painter.drawRect(area);
-    for (int n = 1; n <= kCellCount; ++n) {
-        const QRectF cell = ThumbnailCell(n, area);
-        if (cells.Get(n)) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(kThumbnailLit);
-            painter.drawRect(cell);
-        } else {
-            painter.setPen(QPen(kThumbnailDark, 1.0));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
-        }
+    const int size = cells.Size();
+    // Too small to outline each dark cell: a larger cube's layers are outlined instead.
+    if (size > kLayerCount) {
+        const ThumbnailGrid grid = GridOf(size, area);
+        painter.setPen(QPen(kThumbnailDark, 1.0));
+        painter.setBrush(Qt::NoBrush);
+        for (int z = 0; z < size; ++z)
+            painter.drawRect(LayerSquare(size, z, grid).adjusted(-1, -1, 0, 0));
     }
+    for (int z = 0; z < size; ++z)
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRectF cell = ThumbnailCell(size, x, y, z, area);
+                if (cells.Get(x, y, z)) {
+                    painter.setPen(Qt::NoPen);
+                    painter.setBrush(kThumbnailLit);
+                    painter.drawRect(cell);
+                } else if (size == kLayerCount) {
+                    painter.setPen(QPen(kThumbnailDark, 1.0));
+                    painter.setBrush(Qt::NoBrush);
+                    painter.drawRect(cell.adjusted(0.5, 0.5, -0.5, -0.5));
+                }
+            }
     painter.restore();
 }
 

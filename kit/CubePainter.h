@@ -3,9 +3,12 @@
 
 #include <QColor>
 #include <QGuiApplication>
+#include <QLineF>
 #include <QRectF>
+#include <QSize>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "model/CellLayout.h"
 #include "model/CellModel.h"
@@ -82,6 +85,12 @@ int TurnedLampAtPoint(const QPointF& point, const CubeTurn& turn, const QRectF& 
 // as 3 × 3 grids side by side, the bottom layer at the left, each seen from
 // above with its back row at the top; square cells, the whole centred.
 QRectF ThumbnailCell(int n, const QRectF& area);
+// The same for the cell at column x, row y, layer z of a cube of `size`: up
+// to 5 layers side by side, more in two rows of them (the bottom row of the
+// thumbnail the lower layers).
+QRectF ThumbnailCell(int size, int x, int y, int z, const QRectF& area);
+// The size of a frame's thumbnail in the frame panel for a cube of `size`.
+QSize ThumbnailSize(int size);
 
 // The colours of a thumbnail, all of them in the animated GIF's palette:
 // its tile, a lit cell, and the outline of a dark one.
@@ -90,7 +99,25 @@ inline const QColor kThumbnailLit{0xFF, 0x30, 0x30};
 inline const QColor kThumbnailDark{0x90, 0x00, 0x00};
 
 // Draws a frame's thumbnail: a dark tile, lit cells bright, dark cells as outlines.
-void PaintThumbnail(QPainter& painter, const QRectF& area, const CellState& cells);
+void PaintThumbnail(QPainter& painter, const QRectF& area, const CubeCells& cells);
+
+// The lamps of a cube of `size` turned so and fitted to `target` (LED n at
+// n - 1), with how near each is to the viewer and the 12 edges of the box
+// through its outer lamps: the 3×3×3's as TurnedLampCircles places them, a
+// larger cube's from its front view (CubeLampCircle) in the same way.
+struct TurnedCube {
+    std::vector<QRectF> lamps;
+    std::vector<double> depth;
+    std::array<QLineF, 12> edges;
+};
+TurnedCube TurnCube(int size, const CubeTurn& turn, const QRectF& target);
+// The LED whose lamp holds `point` in such a picture, the nearest where lamps
+// cover each other; 0 for none.
+int TurnedCubeLampAt(const TurnedCube& cube, const QPointF& point);
+// The order to draw the lamps in: the farthest first (LED numbers).
+std::vector<int> FarthestFirst(const TurnedCube& cube);
+// Draws the thin wire frame of the cube's edges.
+void PaintCubeEdges(QPainter& painter, const TurnedCube& cube);
 
 // Text needs a GUI application: one made offscreen when the program (a
 // command-line run) has none, to keep while drawing; else nothing.

@@ -36,6 +36,19 @@ void CubeCells::SetLayer(int z, std::uint64_t bits) {
     for (int i = 0; i < size_ * size_; ++i) Set(i % size_, i / size_, z, (bits >> i) & 1);
 }
 
+CubeCells CubeCellsOf(const CellState& cells) {
+    CubeCells cube(kLayerCount);
+    for (int n = 1; n <= kCellCount; ++n) cube.Set(n, cells.Get(n) != 0);
+    return cube;
+}
+
+CellState CellStateOf(const CubeCells& cells) {
+    if (cells.Size() != kLayerCount) throw std::out_of_range("not the 3x3x3's cells");
+    CellState state;
+    for (int n = 1; n <= kCellCount; ++n) state.Set(n, cells.Get(n));
+    return state;
+}
+
 std::string CubeCellsText(const CubeCells& cells) {
     if (cells.Dark()) return "dark";
     std::string text;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/CellModel.h"
+
 namespace ledcube {
 
 inline constexpr int kLeastCubeSize = 3;
@@ -20,7 +22,8 @@ constexpr bool IsCubeSize(int size) {
 // the layer from the bottom, each from 0.
 class CubeCells {
   public:
-    explicit CubeCells(int size = kLeastCubeSize);
+    CubeCells() : CubeCells(kLeastCubeSize) {}
+    explicit CubeCells(int size);
 
     int Size() const { return size_; }
     int Count() const { return size_ * size_ * size_; }
@@ -45,6 +48,11 @@ class CubeCells {
     int size_;
     std::bitset<kMostCubeSize * kMostCubeSize * kMostCubeSize> bits_;
 };
+
+// The 3×3×3's cells as the editor's model holds them, and back; cell n is
+// the same LED in both. CellStateOf raises std::out_of_range for another size.
+CubeCells CubeCellsOf(const CellState& cells);
+CellState CellStateOf(const CubeCells& cells);
 
 // The cells one group per layer from the bottom, rows from the back, '#'
 // lit: "1:####/..../..../.... 2:...". "dark" when none is lit.

@@ -9,6 +9,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "chip/CubeFirmware.h"
 #include "kit/CubePainter.h"
 #include "kit/Translations.h"
 
@@ -16,10 +17,13 @@ namespace ledcube::player {
 
 namespace {
 
-constexpr int kRowHeight = 48;
 constexpr int kIndent = 18;
-constexpr int kThumbnailWidth = 100;
-constexpr int kThumbnailHeight = 36;
+constexpr int kThumbnailWidth = 100;  // the 3×3×3's
+
+// A row: its thumbnail and a little room above and below.
+int RowHeight(int size) {
+    return ThumbnailSize(size).height() + 12;
+}
 const QString kDragType = QStringLiteral("application/x-ledcube-panel-rows");
 
 // Draws a row: a sequence's heading, or a frame as its thumbnail with its text.
@@ -27,8 +31,9 @@ class RowDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {option.rect.width() > 0 ? option.rect.width() : 220, kRowHeight};
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto* model = static_cast<const FrameListModel*>(index.model());
+        return {option.rect.width() > 0 ? option.rect.width() : 220, RowHeight(model->Size())};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -50,12 +55,12 @@ class RowDelegate : public QStyledItemDelegate {
             painter->setFont(bold);
             painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, row.text);
         } else {
-            const QRect tile = FrameThumbnailRect(option.rect, row.inSequence);
+            const QRect tile = FrameThumbnailRect(option.rect, row.inSequence, row.cells.Size());
             PaintThumbnail(*painter, tile, row.cells);
             area.setLeft(tile.left());
             painter->setPen(selected ? option.palette.highlightedText().color()
                                      : option.palette.text().color());
-            area.setLeft(area.left() + kThumbnailWidth + 8);
+            area.setLeft(area.left() + tile.width() + 8);
             painter->setFont(option.font);
             painter->drawText(
                 area, Qt::AlignVCenter | Qt::AlignLeft,
@@ -81,9 +86,10 @@ QString HeadingText(const program::Animation& animation, int open) {
 
 }  // namespace
 
-QRect FrameThumbnailRect(const QRect& row, bool inSequence) {
+QRect FrameThumbnailRect(const QRect& row, bool inSequence, int size) {
     const int left = row.left() + 4 + (inSequence ? kIndent : 0);
-    return {left, row.center().y() - kThumbnailHeight / 2, kThumbnailWidth, kThumbnailHeight};
+    const QSize tile = ThumbnailSize(size);
+    return {left, row.center().y() - tile.height() / 2, tile.width(), tile.height()};
 }
 
 std::vector<PanelRow> PanelRows(const program::Animation& animation, unsigned clockHz) {
@@ -93,7 +99,17 @@ std::vector<PanelRow> PanelRows(const program::Animation& animation, unsigned cl
     // Frames are numbered within their sequence (or the frames between the
     // same two sequences), as the readout numbers the frame shown: the
     // number starts again where the sequence changes.
-    const std::vector<program::RecordedFrame> frames = program::AnimationFrames(animation);
+    // The sequence of each frame, as the readout counts them.
+    std::vector<int> sequenceOf;
+    int sequences = 0;
+    bool open = false;
+    for (const program::AnimationBlock& block : animation.blocks) {
+        if (block.kind == program::AnimationBlock::Kind::Open) ++sequences;
+        open = block.kind == program::AnimationBlock::Kind::Open ||
+               (open && block.kind != program::AnimationBlock::Kind::Close);
+        if (block.kind == program::AnimationBlock::Kind::Frame)
+            sequenceOf.push_back(open ? sequences : 0);
+    }
     int inGroup = 0;
     for (int at = 0; at < static_cast<int>(animation.blocks.size()); ++at) {
         const program::AnimationBlock& block = animation.blocks[static_cast<std::size_t>(at)];
@@ -108,13 +124,14 @@ std::vector<PanelRow> PanelRows(const program::Animation& animation, unsigned cl
             case program::AnimationBlock::Kind::Frame: {
                 const int passes = block.frame.repeatCount;
                 const auto index = static_cast<std::size_t>(frame);
-                inGroup = index > 0 && frames[index - 1].sequence == frames[index].sequence
-                              ? inGroup + 1
-                              : 1;
+                inGroup = index > 0 && sequenceOf[index - 1] == sequenceOf[index] ? inGroup + 1 : 1;
                 const QString number = QString::number(inGroup);
+                const std::string length =
+                    animation.size == kLayerCount
+                        ? PassesText(passes, clockHz)
+                        : chip::CubeFrameText(passes * kCubePassMs, clockHz, animation.size);
                 const QString text =
-                    FramePanel::tr("%1    %2")
-                        .arg(number, QString::fromStdString(PassesText(passes, clockHz)));
+                    FramePanel::tr("%1    %2").arg(number, QString::fromStdString(length));
                 rows.push_back({at, false, inSequence, frame++, text, block.frame.cells});
                 break;
             }

@@ -18,7 +18,7 @@ struct PanelRow {
     bool inSequence = false;
     int frame = 0;  // the frame's number in the program, from 0
     QString text;   // "BP1 sequence", "BP1 sequence 2 of 2", "3   150 ms · 10 passes"
-    CellState cells;
+    CubeCells cells;
 };
 
 // The panel's rows for a program: its sequences' headings and its frames, in
@@ -43,6 +43,8 @@ class FrameListModel : public QAbstractListModel {
     // The frame the chip shows (from 0), highlighted; -1 for none.
     void SetShownFrame(int frame);
     const std::vector<PanelRow>& Rows() const { return rows_; }
+    // The LEDs a side of the program's cube.
+    int Size() const { return animation_.size; }
     // The row of a block; -1 for a closing brace or a block out of range.
     int RowOfBlock(int block) const;
 
@@ -72,7 +74,7 @@ class FrameListModel : public QAbstractListModel {
 };
 
 // Where a frame's thumbnail goes in its row's rectangle (indented in a sequence).
-QRect FrameThumbnailRect(const QRect& row, bool inSequence);
+QRect FrameThumbnailRect(const QRect& row, bool inSequence, int size = 3);
 
 // The frame panel: the program's sequences and frames, each frame a thumbnail
 // of its three layers with its duration and passes. Up, Down, Home and End go from frame to frame;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "chip/FirmwareBuild.h"
+#include "chip/RigPlayer.h"
 #include "compact/CompactBuild.h"
 #include "compact/LiveBuild.h"
 #include "firmware/FlashEstimate.h"
@@ -157,8 +158,37 @@ void PlayerEngine::ShowRecordedFrame(int frame) {
     Publish();
 }
 
+void PlayerEngine::LoadLarger(const ProgramToPlay& program) {
+    const chip::CubeTarget& target = program.larger->target;
+    const std::string identity = target.chip.id + std::string("\n") + program.text;
+    if (!player_ || identity != playingSource_) {
+        const ScratchFolder scratch;
+        const chip::Firmware firmware =
+            chip::CompileFirmware(program.text, program.name.toStdString(), scratch, target.chip);
+        if (!firmware.sizes.Fits())
+            throw program::SimError(chip::NotFittingMessage(firmware.sizes));
+        auto player = std::make_unique<chip::RigPlayer>(firmware.hex, target.chip, target.wiring,
+                                                        program.larger->program, clock_);
+        player->HoldButtons(UserHeld());
+        player->SetSpeed(speed_);
+        player->SetPaused(paused_);
+        player_ = std::move(player);
+        playingSource_ = identity;
+        playingSizes_ = QString::fromStdString(chip::SizesLine(firmware.sizes));
+    }
+    frames_.reset();
+    following_.reset();
+}
+
 void PlayerEngine::Load(const ProgramToPlay& program) {
     try {
+        if (program.larger) {
+            LoadLarger(program);
+            ApplyButtons();
+            Announce(program);
+            Publish();
+            return;
+        }
         if (compact_ && program.frames && program.notOnOff)
             throw program::SimError(tr("the compact build needs cells of 0 and 1: %1")
                                         .arg(*program.notOnOff)

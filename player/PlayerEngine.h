@@ -139,6 +139,9 @@ class PlayerEngine : public QObject {
   private:
     void MakeTimers();
     void Load(const ProgramToPlay& program);
+    // Builds a larger cube's program for the chip and wiring it names and
+    // plays it from its start, unless what it builds is what plays.
+    void LoadLarger(const ProgramToPlay& program);
     // Builds the program and plays the build from its start.
     void Start(const pipeline::BuildSource& source, pipeline::BuildKind kind,
                std::optional<SwitchCombination> openSequence);
@@ -165,7 +168,7 @@ class PlayerEngine : public QObject {
     std::optional<int> selectedHold_;  // buttons held to show the selected frame
     std::optional<int> pauseAt_;       // the selected frame, paused on when it shows
     std::optional<std::vector<program::RecordedFrame>> frames_;
-    std::unique_ptr<chip::CubePlayer> player_;
+    std::unique_ptr<chip::ChipPlayer> player_;
     std::string playingSource_;  // what the chip plays was built from this
     QString playingSizes_;
     std::array<bool, 3> held_{};                  // as the user holds them

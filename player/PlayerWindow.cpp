@@ -339,7 +339,7 @@ void PlayerWindow::InsertEffect() {
     const std::vector<int> selection = document_.Selection();
     const auto asFrames = [](const std::vector<CellState>& cells, int ms) {
         std::vector<program::AnimationFrame> frames;
-        for (const CellState& each : cells) frames.push_back({RepeatCount(ms), each});
+        for (const CellState& each : cells) frames.push_back({RepeatCount(ms), CubeCellsOf(each)});
         return frames;
     };
     // What the program would take of the flash with the frames inserted.

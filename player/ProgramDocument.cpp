@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "base/Language.h"
+#include "chip/CubeFirmware.h"
 #include "kit/SaveText.h"
 #include "program/SimError.h"
 
@@ -86,6 +87,10 @@ ProgramDocument::ProgramDocument() = default;
 
 void ProgramDocument::Load(const QString& path, const std::string& fileText,
                            std::optional<int> number) {
+    if (program::IsCubeProgram(fileText)) {
+        LoadLarger(path, fileText);
+        return;
+    }
     program::ProgramPreview preview =
         number ? program::PreviewProgram(fileText, *number) : program::PreviewLastProgram(fileText);
     const program::Animation animation = preview.animation.value_or(program::Animation());
@@ -111,7 +116,46 @@ void ProgramDocument::Load(const QString& path, const std::string& fileText,
                 program::AnimationBlock::Kind::Close)
             selection.push_back(at);
     fileAnimation_ = animation;
+    target_.reset();
     Put(animation, selection, Change::Loaded);
+}
+
+void ProgramDocument::LoadLarger(const QString& path, const std::string& fileText) {
+    const program::CubeFileRead read = program::ReadCubeFile(fileText);
+    const chip::CubeWiringRead wiring = chip::ReadCubeWiring(
+        read.wiring, QFileInfo(path).fileName().toStdString(), std::nullopt, read.wiringLine);
+    const chip::CubeTarget target{wiring.chip, wiring.wiring};
+    readOnly_.reset();
+    if (chip::CubeProgramText(read.program, target.chip, target.wiring) != fileText)
+        readOnly_ =
+            tr("read-only: the program was edited by hand (it is not the text the "
+               "player writes for its table of frames); it plays as written");
+    preview_ = {};
+    preview_.number = 1;
+    preview_.count = 1;
+    history_.clear();
+    path_ = path;
+    fileText_ = fileText;
+    editedCopy_ = false;
+    savedByUs_ = false;
+    target_ = target;
+    fileAnimation_ = program::AnimationOf(read.program);
+    Put(fileAnimation_, {}, Change::Loaded);
+}
+
+void ProgramDocument::NewCube(int size, const chip::CubeTarget& target) {
+    New();
+    target_ = target;
+    program::Animation empty{{}, size};
+    program::KeepFramesInSequences(empty, {});
+    fileAnimation_ = empty;
+    Put(empty, {}, Change::Loaded);
+}
+
+std::string ProgramDocument::Text() const {
+    if (!target_) return program::AnimationText(animation_);
+    return chip::CubeProgramText(program::CubeProgramOf(animation_), target_->chip,
+                                 target_->wiring);
 }
 
 void ProgramDocument::New() {
@@ -123,6 +167,7 @@ void ProgramDocument::New() {
     fileAnimation_ = {};
     editedCopy_ = false;
     savedByUs_ = false;
+    target_.reset();
     Put({}, {}, Change::Loaded);
 }
 
@@ -173,6 +218,11 @@ ProgramToPlay ProgramDocument::ToPlay() const {
     const bool asInFile = AsInFile();
     play.name = Name();
     play.where = WhereText(asInFile);
+    if (target_) {
+        play.text = asInFile ? fileText_ : Text();
+        play.larger = ProgramToPlay::Larger{program::CubeProgramOf(animation_), *target_};
+        return play;
+    }
     if (!asInFile || savedByUs_) {
         play.text = Text();
         play.frames = program::AnimationFrames(animation_);
@@ -196,6 +246,9 @@ void ProgramDocument::Edit(const QString& name, const AnimationChange& change) {
     if (readOnly_) return;
     program::Animation after = animation_;
     std::vector<int> selection = change(after, selection_);
+    // A larger cube's program has no frames between its sequences.
+    if (target_ && program::HasFramesBetweenSequences(after))
+        selection = program::KeepFramesInSequences(after, selection);
     if (after == animation_) {
         Select(std::move(selection));
         return;
@@ -261,8 +314,10 @@ void ProgramDocument::InsertEmptyFrame() {
          [](Animation& a, const std::vector<int>& s) {
              // As long as the frame it follows, else 150 ms.
              const std::vector<program::AnimationFrame> selected = program::FramesAt(a, s);
-             const program::AnimationFrame empty{
-                 selected.empty() ? 10 : selected.back().repeatCount, {}};
+             const program::AnimationFrame empty{selected.empty()
+                                                     ? 150 / program::FramePassMs(a.size)
+                                                     : selected.back().repeatCount,
+                                                 CubeCells(a.size)};
              return program::InsertFrames(a, program::InsertionPoint(a, s), {empty});
          });
 }
@@ -270,8 +325,13 @@ void ProgramDocument::InsertEmptyFrame() {
 void ProgramDocument::MoveFrames(int step) {
     Edit(step < 0 ? QCoreApplication::translate("ProgramDocument", "Move up")
                   : QCoreApplication::translate("ProgramDocument", "Move down"),
-         [step](Animation& a, const std::vector<int>& s) {
-             return program::MoveFrames(a, s, step);
+         [step, larger = target_.has_value()](Animation& a, const std::vector<int>& s) {
+             std::vector<int> moved = program::MoveFrames(a, s, step);
+             // A frame leaving a larger cube's sequence goes on into the next one.
+             if (larger && program::HasFramesBetweenSequences(a))
+                 moved = program::MoveFrames(a, moved, step);
+             if (larger && program::HasFramesBetweenSequences(a)) moved = s;
+             return moved;
          });
 }
 
@@ -330,21 +390,10 @@ void ProgramDocument::DuplicateTransformed(CellTransform transform) {
 
 void ProgramDocument::SetRepeatCount(int passes) {
     Edit(QCoreApplication::translate("ProgramDocument", "Set the duration to %1 ms")
-             .arg(static_cast<long long>(passes) * 15),
+             .arg(static_cast<long long>(passes) * program::FramePassMs(Size())),
          [passes](Animation& a, const std::vector<int>& s) {
              for (const int at : program::FrameBlocks(a, s))
                  a.blocks[static_cast<std::size_t>(at)].frame.repeatCount = passes;
-             return s;
-         });
-}
-
-void ProgramDocument::ToggleLamp(int n) {
-    const std::vector<int> frames = program::FrameBlocks(animation_, selection_);
-    if (frames.empty()) return;
-    Edit(QCoreApplication::translate("ProgramDocument", "Turn LED %1 on or off").arg(n),
-         [n, at = frames.front()](Animation& a, const std::vector<int>& s) {
-             CellState& cells = a.blocks[static_cast<std::size_t>(at)].frame.cells;
-             cells.Set(n, cells.Get(n) == 0);
              return s;
          });
 }

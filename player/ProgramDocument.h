@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chip/CubeWiring.h"
 #include "firmware/FirmwareText.h"
 #include "player/ProgramToPlay.h"
 #include "program/Animation.h"
@@ -47,6 +48,13 @@ class ProgramDocument : public QObject {
               std::optional<int> number = std::nullopt);
     // An empty program of no file.
     void New();
+    // An empty program of a cube of `size` (4 to 8) built for this chip and
+    // wiring, of no file: one Aucun sequence, no frame.
+    void NewCube(int size, const chip::CubeTarget& target);
+    // The LEDs a side of the program's cube (3 to 8).
+    int Size() const { return animation_.size; }
+    // What a cube of 4 or more a side is built for; none for the 3×3×3.
+    const std::optional<chip::CubeTarget>& Target() const { return target_; }
     // The file's text as last read or written.
     const std::string& FileText() const { return fileText_; }
     // Which program of its file it is, and how many the file holds (0 for none).
@@ -60,7 +68,7 @@ class ProgramDocument : public QObject {
     QString Name() const;
 
     const program::Animation& Content() const { return animation_; }
-    std::string Text() const { return program::AnimationText(animation_); }
+    std::string Text() const;
     const QString& Path() const { return path_; }
     // Why the program cannot be edited; none when it can.
     const std::optional<QString>& ReadOnlyReason() const { return readOnly_; }
@@ -112,6 +120,12 @@ class ProgramDocument : public QObject {
     void SetRepeatCount(int passes);
     // LED n of the first frame selected on or off.
     void ToggleLamp(int n);
+    // The cells of the first frame selected lit (or put out), one step named `name`.
+    void PaintCells(const QString& name, const std::vector<int>& cells, bool on);
+    // Every LED of layer `z` (0 the bottom) of the first frame selected on or off.
+    void SetLayer(int z, bool on);
+    // Layer `z` of the first frame selected copied onto the layer above it.
+    void CopyLayerUp(int z);
 
     // Writes the program to `path` through a file that replaces the old one
     // whole or not at all. Returns the reason it did not, with the edits kept:
@@ -132,6 +146,10 @@ class ProgramDocument : public QObject {
     QString WhereText(bool asInFile) const;
     void Put(const program::Animation& animation, const std::vector<int>& selection,
              Change change = Change::Edited);
+    // A larger cube's file: its program, chip and wiring.
+    void LoadLarger(const QString& path, const std::string& fileText);
+    // One step changing the cells of the first frame selected.
+    void EditCells(const QString& name, const std::function<void(CubeCells&)>& change);
 
     program::Animation animation_;
     std::vector<int> selection_;
@@ -143,6 +161,7 @@ class ProgramDocument : public QObject {
     std::optional<QString> readOnly_;
     bool editedCopy_ = false;
     bool savedByUs_ = false;
+    std::optional<chip::CubeTarget> target_;
 };
 
 }  // namespace ledcube::player

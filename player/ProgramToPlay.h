@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "chip/CubeWiring.h"
+#include "program/CubeProgram.h"
 #include "program/ProgramReader.h"
 
 namespace ledcube::player {
@@ -22,6 +24,13 @@ struct ProgramToPlay {
     QString where;  // which program of the file, and what is unusual about it
     // The first line whose cells are not 0 or 1, which the compact build refuses.
     std::optional<QString> notOnOff;
+    // A cube of 4 or more a side: its program and what it is built for; none
+    // for the 3×3×3, which the chip chosen in the window plays.
+    struct Larger {
+        program::CubeProgram program;
+        chip::CubeTarget target;
+    };
+    std::optional<Larger> larger;
     // Another program than the one playing: it plays from its start, under the
     // user's buttons alone.
     bool another = false;

@@ -29,16 +29,13 @@ int ClosingOf(const Animation& animation, int open) {
     return at;
 }
 
-int CellNumber(int layer, int row, int column) {
-    return (layer - 1) * kCellsPerLayer + row * 3 + column + 1;
-}
-
 }  // namespace
 
 std::string BlockText(const AnimationBlock& block) {
     switch (block.kind) {
         case Kind::Frame:
-            return FrameBlock(block.frame.repeatCount * 15, block.frame.cells);
+            return FrameBlock(block.frame.repeatCount * FramePassMs(kLayerCount),
+                              CellStateOf(block.frame.cells));
         case Kind::Open:
             return SwitchBlockOpen(block.combination);
         case Kind::Close:
@@ -64,8 +61,8 @@ std::vector<RecordedFrame> AnimationFrames(const Animation& animation) {
         } else if (block.kind == Kind::Close) {
             open.reset();
         } else {
-            frames.push_back(
-                {block.frame.repeatCount, block.frame.cells, open, open ? sequences : 0});
+            frames.push_back({block.frame.repeatCount, CellStateOf(block.frame.cells), open,
+                              open ? sequences : 0});
         }
     }
     return frames;
@@ -73,22 +70,149 @@ std::vector<RecordedFrame> AnimationFrames(const Animation& animation) {
 
 std::string FramesText(const std::vector<AnimationFrame>& frames) {
     std::string text;
+    if (!frames.empty() && frames.front().cells.Size() != kLayerCount) {
+        CubeProgram program{frames.front().cells.Size(), {}};
+        program.sequences.push_back({SwitchCombination::Aucun, {}});
+        for (const AnimationFrame& frame : frames)
+            program.sequences.front().frames.push_back(
+                {frame.cells, frame.repeatCount * kCubePassMs});
+        text = CubeRowsText(program);
+        return text.substr(text.find('\n') + 1);  // the rows without their sequence's
+    }
     for (const AnimationFrame& frame : frames) text += BlockText(AnimationBlock::Frame(frame));
     return text;
 }
 
-std::vector<AnimationFrame> FramesFromText(std::string_view text) {
-    Animation animation;
-    try {
-        animation = ReadAnimation(ProgramHeader() + std::string(text) + ProgramClose());
-    } catch (const SimError&) {
-        throw SimError(Tr("Reader", "the text is not frames as the editor writes them"));
-    }
+namespace {
+
+// The size of a larger cube's frames in these rows: their layers; 0 for none.
+int RowsSize(std::string_view text) {
+    const std::size_t row = text.find("F(");
+    if (row == std::string_view::npos) return 0;
+    const std::string_view line = text.substr(row, text.find('\n', row) - row);
+    // "F(ms, layer 1, ..., layer N),": a comma after the ms and after each layer.
+    return static_cast<int>(std::count(line.begin(), line.end(), ',')) - 1;
+}
+
+std::vector<AnimationFrame> CubeFramesFromText(std::string_view text, int size) {
     std::vector<AnimationFrame> frames;
-    for (const AnimationBlock& block : animation.blocks)
-        if (block.kind == Kind::Frame) frames.push_back(block.frame);
+    int line = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view row = text.substr(at, end - at);
+        ++line;
+        at = end + 1;
+        if (row.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+        const CubeFrame frame = ReadCubeFrameRow(row, size, line);
+        frames.push_back({CubePasses(frame.ms), frame.cells});
+    }
+    return frames;
+}
+
+}  // namespace
+
+std::vector<AnimationFrame> FramesFromText(std::string_view text, int size) {
+    const int rowsSize = RowsSize(text);
+    const int found = IsCubeSize(rowsSize) && rowsSize != kLayerCount ? rowsSize : kLayerCount;
+    if (found != size && (IsCubeSize(rowsSize) || text.find("Etage(") != std::string_view::npos))
+        throw SimError(Tr("Reader",
+                          "the frames copied are of a %1×%1×%1 cube, and this program is of a "
+                          "%2×%2×%2 cube: frames go only between programs of the same size")
+                           .Arg(found)
+                           .Arg(size));
+    std::vector<AnimationFrame> frames;
+    if (size != kLayerCount) {
+        try {
+            frames = CubeFramesFromText(text, size);
+        } catch (const SimError&) {
+            throw SimError(Tr("Reader", "the text is not frames as the editor writes them"));
+        }
+    } else {
+        Animation animation;
+        try {
+            animation = ReadAnimation(ProgramHeader() + std::string(text) + ProgramClose());
+        } catch (const SimError&) {
+            throw SimError(Tr("Reader", "the text is not frames as the editor writes them"));
+        }
+        for (const AnimationBlock& block : animation.blocks)
+            if (block.kind == Kind::Frame) frames.push_back(block.frame);
+    }
     if (frames.empty()) throw SimError(Tr("Reader", "the text holds no frame"));
     return frames;
+}
+
+CubeProgram CubeProgramOf(const Animation& animation) {
+    CubeProgram program{animation.size, {}};
+    bool open = false;
+    for (const AnimationBlock& block : animation.blocks) {
+        if (block.kind == Kind::Open) program.sequences.push_back({block.combination, {}});
+        open = block.kind == Kind::Open || (open && block.kind != Kind::Close);
+        if (block.kind == Kind::Frame && open)
+            program.sequences.back().frames.push_back(
+                {block.frame.cells, block.frame.repeatCount * kCubePassMs});
+    }
+    if (animation.blocks.empty()) program.sequences.push_back({SwitchCombination::Aucun, {}});
+    return program;
+}
+
+Animation AnimationOf(const CubeProgram& program) {
+    Animation animation{{}, program.size};
+    for (const CubeSequence& sequence : program.sequences) {
+        animation.blocks.push_back(AnimationBlock::Open(sequence.buttons));
+        for (const CubeFrame& frame : sequence.frames)
+            animation.blocks.push_back(AnimationBlock::Frame({CubePasses(frame.ms), frame.cells}));
+        animation.blocks.push_back(AnimationBlock::Close());
+    }
+    return animation;
+}
+
+bool HasFramesBetweenSequences(const Animation& animation) {
+    bool open = false;
+    for (const AnimationBlock& block : animation.blocks) {
+        if (block.kind == Kind::Frame && !open) return true;
+        open = block.kind == Kind::Open || (open && block.kind != Kind::Close);
+    }
+    return false;
+}
+
+std::vector<int> KeepFramesInSequences(Animation& animation, const std::vector<int>& selected) {
+    struct Item {
+        AnimationBlock block;
+        bool selected;
+    };
+    std::vector<Item> kept;
+    std::vector<Item> before;  // frames before the first sequence
+    std::optional<std::size_t> lastClose;
+    bool open = false;
+    for (int at = 0; at < Size(animation); ++at) {
+        const AnimationBlock& block = animation.blocks[static_cast<std::size_t>(at)];
+        const Item item{block, std::binary_search(selected.begin(), selected.end(), at)};
+        if (block.kind == Kind::Frame && !open && lastClose) {
+            kept.insert(kept.begin() + static_cast<std::ptrdiff_t>((*lastClose)++), item);
+        } else if (block.kind == Kind::Frame && !open) {
+            before.push_back(item);
+        } else {
+            kept.push_back(item);
+        }
+        if (block.kind == Kind::Close) lastClose = kept.size() - 1;
+        if (block.kind == Kind::Open && !before.empty()) {
+            kept.insert(kept.end(), before.begin(), before.end());
+            before.clear();
+        }
+        open = block.kind == Kind::Open || (open && block.kind != Kind::Close);
+    }
+    if (!lastClose && (kept.empty() || !before.empty())) {
+        kept = {{AnimationBlock::Open(SwitchCombination::Aucun), false}};
+        kept.insert(kept.end(), before.begin(), before.end());
+        kept.push_back({AnimationBlock::Close(), false});
+    }
+    std::vector<int> moved;
+    animation.blocks.clear();
+    for (const Item& item : kept) {
+        if (item.selected) moved.push_back(Size(animation));
+        animation.blocks.push_back(item.block);
+    }
+    return moved;
 }
 
 int FrameNumber(const Animation& animation, int block) {
@@ -232,69 +356,70 @@ std::vector<int> NewSequence(Animation& animation, const std::vector<int>& selec
     return {point};
 }
 
-CellState Transformed(const CellState& cells, CellTransform transform) {
-    CellState result;
-    for (int n = 1; n <= kCellCount; ++n) {
-        const bool on = cells.Get(n) != 0;
-        if (transform == CellTransform::Invert) {
-            result.Set(n, !on);
-            continue;
-        }
-        if (!on) continue;
-        const CellPlace place = PlaceOf(n);
-        int layer = place.layer;
-        int row = place.row;
-        int column = place.column;
-        switch (transform) {
-            case CellTransform::ShiftRight:
-                ++column;
-                break;
-            case CellTransform::ShiftLeft:
-                --column;
-                break;
-            case CellTransform::ShiftFront:
-                ++row;
-                break;
-            case CellTransform::ShiftBack:
-                --row;
-                break;
-            case CellTransform::ShiftUp:
-                ++layer;
-                break;
-            case CellTransform::ShiftDown:
-                --layer;
-                break;
-            case CellTransform::TurnClockwise:
-                row = place.column;
-                column = 2 - place.row;
-                break;
-            case CellTransform::TurnAnticlockwise:
-                row = 2 - place.column;
-                column = place.row;
-                break;
-            case CellTransform::MirrorLeftRight:
-                column = 2 - column;
-                break;
-            case CellTransform::MirrorBackFront:
-                row = 2 - row;
-                break;
-            case CellTransform::MirrorTopBottom:
-                layer = kLayerCount + 1 - layer;
-                break;
-            case CellTransform::Invert:
-                break;
-        }
-        if (layer < 1 || layer > kLayerCount || row < 0 || row > 2 || column < 0 || column > 2)
-            continue;
-        result.Set(CellNumber(layer, row, column), true);
+namespace {
+
+// A cell's place: column x, row y, layer z.
+struct Place {
+    int x, y, z;
+};
+
+// Where the cell at `p` goes under the transform (perhaps outside the cube).
+Place Moved(const Place& p, CellTransform transform, int last) {
+    switch (transform) {
+        case CellTransform::ShiftRight:
+            return {p.x + 1, p.y, p.z};
+        case CellTransform::ShiftLeft:
+            return {p.x - 1, p.y, p.z};
+        case CellTransform::ShiftFront:
+            return {p.x, p.y + 1, p.z};
+        case CellTransform::ShiftBack:
+            return {p.x, p.y - 1, p.z};
+        case CellTransform::ShiftUp:
+            return {p.x, p.y, p.z + 1};
+        case CellTransform::ShiftDown:
+            return {p.x, p.y, p.z - 1};
+        case CellTransform::TurnClockwise:
+            return {last - p.y, p.x, p.z};
+        case CellTransform::TurnAnticlockwise:
+            return {p.y, last - p.x, p.z};
+        case CellTransform::MirrorLeftRight:
+            return {last - p.x, p.y, p.z};
+        case CellTransform::MirrorBackFront:
+            return {p.x, last - p.y, p.z};
+        case CellTransform::MirrorTopBottom:
+            return {p.x, p.y, last - p.z};
+        case CellTransform::Invert:
+            break;
     }
+    return p;
+}
+
+}  // namespace
+
+CubeCells Transformed(const CubeCells& cells, CellTransform transform) {
+    const int size = cells.Size();
+    const int last = size - 1;
+    CubeCells result(size);
+    for (int z = 0; z < size; ++z)
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const bool on = cells.Get(x, y, z);
+                if (transform == CellTransform::Invert) {
+                    result.Set(x, y, z, !on);
+                    continue;
+                }
+                const Place to = Moved({x, y, z}, transform, last);
+                const auto inside = [last](int v) { return v >= 0 && v <= last; };
+                if (on && inside(to.x) && inside(to.y) && inside(to.z))
+                    result.Set(to.x, to.y, to.z, true);
+            }
     return result;
 }
 
 void TransformFrames(Animation& animation, const std::vector<int>& selected,
                      CellTransform transform) {
     for (const int at : FrameBlocks(animation, selected)) {
-        CellState& cells = animation.blocks[static_cast<std::size_t>(at)].frame.cells;
+        CubeCells& cells = animation.blocks[static_cast<std::size_t>(at)].frame.cells;
         cells = Transformed(cells, transform);
     }
 }

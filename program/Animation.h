@@ -9,11 +9,17 @@
 
 #include "firmware/FirmwareText.h"
 #include "model/CellModel.h"
+#include "program/CubeProgram.h"
 #include "program/ProgramReader.h"
 
 namespace ledcube::program {
 
-// The block's text as the editor writes it.
+// How long a pass of a frame of a cube of `size` lasts: the repeat count's unit.
+constexpr int FramePassMs(int size) {
+    return size == kLayerCount ? 15 : kCubePassMs;
+}
+
+// The block's text as the editor writes it (a 3×3×3's).
 std::string BlockText(const AnimationBlock& block);
 
 // The program's text: header, blocks and closing text, each written by the
@@ -23,10 +29,26 @@ std::string AnimationText(const Animation& animation);
 // The frames as the reader gives them, with their sequences.
 std::vector<RecordedFrame> AnimationFrames(const Animation& animation);
 
-// The frames' own text (their blocks one after another), as the clipboard holds it.
+// The frames' own text, as the clipboard holds it: a 3×3×3's blocks one after
+// another, a larger cube's rows of its program file.
 std::string FramesText(const std::vector<AnimationFrame>& frames);
-// Reads frames from such a text; raises SimError for any other text.
-std::vector<AnimationFrame> FramesFromText(std::string_view text);
+// Reads frames of a cube of `size` from such a text; raises SimError for any
+// other text, and for frames of another size, in one sentence naming both.
+std::vector<AnimationFrame> FramesFromText(std::string_view text, int size = kLayerCount);
+
+// A larger cube's program as its file holds it, each frame lasting its passes,
+// and back. Frames between sequences have no place in such a program: they
+// are left out (KeepFramesInSequences gives them one first).
+CubeProgram CubeProgramOf(const Animation& animation);
+Animation AnimationOf(const CubeProgram& program);
+
+// Gives every frame between sequences a sequence, as a larger cube's program
+// needs: the one before it, else the one after it, else a new Aucun sequence
+// around them all (an empty program gets an empty one). Returns where the
+// `selected` blocks went.
+std::vector<int> KeepFramesInSequences(Animation& animation, const std::vector<int>& selected);
+// Whether some frame stands between sequences.
+bool HasFramesBetweenSequences(const Animation& animation);
 
 // The number of the frame at `block` among the program's frames, from 0.
 int FrameNumber(const Animation& animation, int block);
@@ -90,7 +112,7 @@ enum class CellTransform {
 };
 
 // The cells after the transform; a shift loses what leaves the cube.
-CellState Transformed(const CellState& cells, CellTransform transform);
+CubeCells Transformed(const CubeCells& cells, CellTransform transform);
 
 // Transforms the cells of the selected frames.
 void TransformFrames(Animation& animation, const std::vector<int>& selected,

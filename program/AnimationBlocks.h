@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "firmware/FirmwareText.h"
-#include "model/CellModel.h"
+#include "model/CubeCells.h"
 
 namespace ledcube::program {
 
-// One frame of an animation: its cells and how many 15 ms passes it lasts.
+// One frame of an animation: its cells and how many passes it lasts (15 ms
+// each on the 3×3×3, kCubePassMs on a larger cube).
 struct AnimationFrame {
     std::int32_t repeatCount = 0;
-    CellState cells;
+    CubeCells cells;
     bool operator==(const AnimationFrame&) const = default;
 };
 
@@ -34,9 +35,11 @@ struct AnimationBlock {
 
 // A whole program as its blocks, in the order they stand in the file; every
 // Open has its Close and sequences never nest. Edits work on the blocks, so
-// the program's text is always what the editor would have written.
+// the program's text is always what the editor would have written. Every
+// frame has `size` LEDs a side.
 struct Animation {
     std::vector<AnimationBlock> blocks;
+    int size = kLeastCubeSize;
     bool operator==(const Animation&) const = default;
 };
 

@@ -47,8 +47,9 @@ bool ReadSequenceRow(std::string_view row, SwitchCombination& buttons) {
     return false;
 }
 
-// "F(80, 0x0000, ...),": the frame, or a refusal naming the line.
-CubeFrame ReadFrameRow(std::string_view row, int size, int line) {
+}  // namespace
+
+CubeFrame ReadCubeFrameRow(std::string_view row, int size, int line) {
     const std::string expected =
         Tr("Cube program",
            "a row is S(BP1), S(BP2), S(BP3), S(AUCUN) or F(ms, then %1 layers of %2 hex digits)")
@@ -89,8 +90,6 @@ CubeFrame ReadFrameRow(std::string_view row, int size, int line) {
     }
     return frame;
 }
-
-}  // namespace
 
 std::vector<CubeFrame> FramesUnder(const CubeProgram& program, SwitchCombination buttons) {
     std::vector<CubeFrame> frames;
@@ -160,7 +159,7 @@ CubeFileRead ReadCubeFile(std::string_view text) {
             sequence = &read.program.sequences.emplace_back(CubeSequence{buttons, {}});
             continue;
         }
-        CubeFrame frame = ReadFrameRow(lines[at], read.program.size, line);
+        CubeFrame frame = ReadCubeFrameRow(lines[at], read.program.size, line);
         if (sequence == nullptr)
             Refuse(line, Tr("Cube program", "a frame comes before any sequence (S(AUCUN), ...)"));
         sequence->frames.push_back(std::move(frame));

@@ -67,6 +67,10 @@ struct CubeFileRead {
     int wiringLine = 2;
 };
 
+// Reads one frame row ("F(80, 0x0001, ...),") of a cube of `size`; raises
+// SimError naming `line` when it is not one.
+CubeFrame ReadCubeFrameRow(std::string_view row, int size, int line);
+
 // Reads a cube program file. Raises SimError naming the line of the first
 // thing wrong: no mark, the wiring comment not closed, no table or a table not
 // closed, a row that is neither a sequence nor a frame of this size, a frame

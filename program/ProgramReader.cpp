@@ -305,7 +305,7 @@ class BodyReader {
             ++taken;
         }
         at_ += taken;
-        read_.blocks.push_back(AnimationBlock::Frame({count, cells}));
+        read_.blocks.push_back(AnimationBlock::Frame({count, CubeCellsOf(cells)}));
         read_.frames.push_back({count, cells, block_, block_ ? sequences_ : 0});
     }
 

@@ -25,11 +25,7 @@ namespace ledcube::sim {
 
 namespace {
 
-// The chip and wiring a cube program is built for.
-struct CubeTarget {
-    chip::Chip chip;
-    chip::CubeWiring wiring;
-};
+using chip::CubeTarget;
 
 // --chip's default wiring for a cube of `size`, or --wiring's cube wiring.
 CubeTarget ChosenTarget(const SimOptions& options, int size, std::ostream& err) {

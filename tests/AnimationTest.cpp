@@ -14,7 +14,9 @@
 namespace ledcube::program {
 namespace {
 
-using test::CellsOn;
+CubeCells CellsOn(std::initializer_list<int> lit) {
+    return CubeCellsOf(test::CellsOn(lit));
+}
 using Kind = AnimationBlock::Kind;
 
 class RecordedAnimationTest : public testing::TestWithParam<unsigned> {};
@@ -182,14 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {2, 3}}),
     [](const testing::TestParamInfo<EditCase>& info) { return test::TestName(info.param.name); });
 
-CellState RandomCells(std::mt19937& random) {
-    CellState cells;
+CubeCells RandomCells(std::mt19937& random) {
+    CubeCells cells;
     for (int n = 1; n <= kCellCount; ++n) cells.Set(n, random() % 2 == 0);
     return cells;
 }
 
 // The cells on the face a shift pushes off the cube, cleared.
-CellState KeptByShift(CellState cells, CellTransform shift) {
+CubeCells KeptByShift(CubeCells cells, CellTransform shift) {
     for (int n = 1; n <= kCellCount; ++n) {
         const CellPlace p = PlaceOf(n);
         const bool leaves = (shift == CellTransform::ShiftRight && p.column == 2) ||
@@ -213,9 +215,9 @@ class UndoingTransformTest : public testing::TestWithParam<UndoingCase> {};
 TEST_P(UndoingTransformTest, GivesTheFrameBack) {
     std::mt19937 random(7);
     for (int round = 0; round < 50; ++round) {
-        CellState cells = RandomCells(random);
+        CubeCells cells = RandomCells(random);
         if (GetParam().onlyWhatStays) cells = KeptByShift(cells, GetParam().transforms.front());
-        CellState result = cells;
+        CubeCells result = cells;
         for (const CellTransform transform : GetParam().transforms)
             result = Transformed(result, transform);
         EXPECT_EQ(result, cells) << round;
@@ -253,7 +255,7 @@ class MovedCellTest : public testing::TestWithParam<MovedCellCase> {};
 TEST_P(MovedCellTest, GoesWhereTheAxisSays) {
     const MovedCellCase& c = GetParam();
     const auto cells = [](const std::vector<int>& lit) {
-        CellState state;
+        CubeCells state;
         for (const int n : lit) state.Set(n, true);
         return state;
     };

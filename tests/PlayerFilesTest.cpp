@@ -206,7 +206,8 @@ TEST(PlayerFiles, EditsDroppedGiveWayToTheProgramOpenedReloadedOrChosen) {
             [&] { return !test::WhereText(p.window).contains("as edited in the player"); }, 20000))
             << test::WhereText(p.window).toStdString();
         EXPECT_EQ(p.window.Document().Content().blocks.empty(), false);
-        EXPECT_NE(p.window.Document().Content().blocks[0].frame.cells, CellsOn({1, 9}));
+        EXPECT_NE(p.window.Document().Content().blocks[0].frame.cells,
+                  CubeCellsOf(CellsOn({1, 9})));
     }
 }
 
@@ -224,7 +225,7 @@ TEST(PlayerFiles, AReadOnlyProgramIsSavedAsACleanCopyThatCanBeEdited) {
     EXPECT_EQ(test::EditStateText(p.window), QString());
     p.Select({0});
     p.window.ToggleLamp(2);
-    EXPECT_EQ(p.window.Document().Content().blocks[0].frame.cells, CellsOn({1, 2}));
+    EXPECT_EQ(p.window.Document().Content().blocks[0].frame.cells, CubeCellsOf(CellsOn({1, 2})));
 }
 
 TEST(PlayerFiles, AnotherChipShowsTheFrameSelected) {

@@ -27,6 +27,11 @@ using program::Animation;
 using program::AnimationFrame;
 using test::CellsOn;
 
+// The frame's cells with these LEDs lit.
+CubeCells On(std::initializer_list<int> lit) {
+    return CubeCellsOf(CellsOn(lit));
+}
+
 void Write(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
@@ -46,7 +51,7 @@ const RandomEdit kRandomEdits[] = {
     [](ProgramDocument& d, std::mt19937&) { d.DeleteSelection(); },
     [](ProgramDocument& d, std::mt19937&) { d.CutFrames(); },
     [](ProgramDocument& d, std::mt19937& r) {
-        d.PasteFrames({{static_cast<int>(r() % 40), CellsOn({static_cast<int>(r() % 27) + 1})}});
+        d.PasteFrames({{static_cast<int>(r() % 40), On({static_cast<int>(r() % 27) + 1})}});
     },
     [](ProgramDocument& d, std::mt19937&) { d.DuplicateFrames(); },
     [](ProgramDocument& d, std::mt19937&) { d.InsertEmptyFrame(); },
@@ -241,7 +246,7 @@ std::string RecordBp1(const std::vector<AnimationFrame>& frames) {
     logic.Start("cube1");
     logic.workflow.SwitchClick(SwitchCombination::BP1);
     for (const AnimationFrame& frame : frames)
-        logic.Frame(frame.cells, std::to_string(frame.repeatCount * 15));
+        logic.Frame(CellStateOf(frame.cells), std::to_string(frame.repeatCount * 15));
     logic.workflow.FinirBPClick();
     logic.workflow.FinirClick();
     return logic.home.Read("cube1.c");
@@ -250,7 +255,7 @@ std::string RecordBp1(const std::vector<AnimationFrame>& frames) {
 TEST(ProgramDocument, AFixedRecordingSavesAsTheEditorWouldHaveRecordedIt) {
     // Ten frames, frame k lighting LED k and lasting k + 1 passes; frame 4 with a wrong LED 20 too.
     std::vector<AnimationFrame> intended;
-    for (int k = 1; k <= 10; ++k) intended.push_back({k + 1, CellsOn({k})});
+    for (int k = 1; k <= 10; ++k) intended.push_back({k + 1, On({k})});
     std::vector<AnimationFrame> recorded = intended;
     recorded[3].cells.Set(20, true);
     ProgramDocument document;
@@ -267,7 +272,7 @@ TEST(ProgramDocument, AFixedRecordingSavesAsTheEditorWouldHaveRecordedIt) {
 
     std::vector<AnimationFrame> fixed = intended;
     fixed.erase(fixed.begin() + 6);
-    fixed.insert(fixed.begin() + 2, {{3, CellsOn({11})}, {3, CellsOn({20})}});
+    fixed.insert(fixed.begin() + 2, {{3, On({11})}, {3, On({20})}});
     EXPECT_EQ(document.Text(), RecordBp1(fixed));
 }
 
@@ -381,7 +386,7 @@ TEST(PlayerWindow, EveryMenuEditCallsItsDocumentMethod) {
 std::vector<AnimationFrame> FramesOfFile(const fs::path& file) {
     std::vector<AnimationFrame> frames;
     for (const program::RecordedFrame& frame : program::ReadProgram(test::ReadFile(file)))
-        frames.push_back({frame.repeatCount, frame.cells});
+        frames.push_back({frame.repeatCount, CubeCellsOf(frame.cells)});
     return frames;
 }
 
@@ -443,8 +448,7 @@ TEST(PlayerWindow, FixesAFrameDuplicatesItShiftedUndoesAndSavesBeside) {
     EXPECT_EQ(proposed, Q(folder.Path() / "cube1-2.c"));
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(FramesOfFile(folder.Path() / "cube1-2.c"),
-              (std::vector<AnimationFrame>{
-                  {10, CellsOn({1})}, {2, CellsOn({26, 27})}, {2, CellsOn({25, 26})}}));
+              (std::vector<AnimationFrame>{{10, On({1})}, {2, On({26, 27})}, {2, On({25, 26})}}));
     EXPECT_EQ(test::ReadFile(file), TwoFrames());
 }
 

@@ -526,6 +526,18 @@ Fermer quand même ?</translation>
 <context>
     <name>ProgramDocument</name>
     <message>
+        <source>Put out layer %1</source>
+        <translation>Éteindre la couche %1</translation>
+    </message>
+    <message>
+        <source>Light layer %1</source>
+        <translation>Allumer la couche %1</translation>
+    </message>
+    <message>
+        <source>Copy layer %1 to layer %2</source>
+        <translation>Copier la couche %1 sur la couche %2</translation>
+    </message>
+    <message>
         <source>%1 changed on disk since it was read: it is not overwritten. Save under another name; your edits are kept.</source>
         <translation>%1 a changé sur le disque depuis sa lecture : il n&apos;est pas écrasé. Enregistrez sous un autre nom ; vos modifications sont gardées.</translation>
     </message>
@@ -727,6 +739,10 @@ Fermer quand même ?</translation>
 </context>
 <context>
     <name>Reader</name>
+    <message>
+        <source>the frames copied are of a %1×%1×%1 cube, and this program is of a %2×%2×%2 cube: frames go only between programs of the same size</source>
+        <translation>les images copiées sont d&apos;un cube de %1×%1×%1, et ce programme est d&apos;un cube de %2×%2×%2 : les images ne passent qu&apos;entre programmes de la même taille</translation>
+    </message>
     <message>
         <source>the text is not frames as the editor writes them</source>
         <translation>le texte n&apos;est pas fait d&apos;images comme les écrit l&apos;éditeur</translation>
@@ -2302,6 +2318,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 </context>
 <context>
     <name>ledcube::player::ProgramDocument</name>
+    <message>
+        <source>read-only: the program was edited by hand (it is not the text the player writes for its table of frames); it plays as written</source>
+        <translation>lecture seule : le programme a été modifié à la main (ce n&apos;est pas le texte que le lecteur écrit pour sa table d&apos;images) ; il est joué tel qu&apos;il est écrit</translation>
+    </message>
     <message>
         <source>unfinished: plays as far as it goes</source>
         <translation>inachevé : joué aussi loin qu’il va</translation>
