@@ -45,7 +45,30 @@ CubeView::CubeView(QWidget* parent) : QWidget(parent) {
 }
 
 void CubeView::SetGlow(const ledcube::CubeGlow& glow) {
+    if (size_ != ledcube::kLayerCount) {
+        size_ = ledcube::kLayerCount;
+        for (CubeLamp* lamp : lamps_) lamp->show();
+        Lay();
+    }
     for (int n = 1; n <= ledcube::kCellCount; ++n) lamps_[n - 1]->SetBrightness(glow[n - 1]);
+}
+
+void CubeView::ShowCells(const ledcube::CubeCells& cells) {
+    if (cells.Size() == ledcube::kLayerCount) {
+        ledcube::CubeGlow glow{};
+        for (int n = 1; n <= ledcube::kCellCount; ++n) glow[n - 1] = cells.Get(n) ? 1.0 : 0.0;
+        SetGlow(glow);
+        return;
+    }
+    const bool resized = cells.Size() != size_;
+    if (!resized && cells == cells_) return;
+    cells_ = cells;
+    if (resized) {
+        size_ = cells.Size();
+        for (CubeLamp* lamp : lamps_) lamp->hide();
+        Lay();
+    }
+    update();
 }
 
 QRectF CubeView::LampArea() const {
@@ -85,7 +108,9 @@ void CubeView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !pressed_) return;
     pressed_ = false;
     if (dragged_) return;
-    const int n = ledcube::TurnedLampAtPoint(pressedAt_, turn_, LampArea());
+    const int n = size_ == ledcube::kLayerCount
+                      ? ledcube::TurnedLampAtPoint(pressedAt_, turn_, LampArea())
+                      : ledcube::TurnedCubeLampAt(picture_, pressedAt_);
     if (n != 0) emit LampClicked(n);
 }
 
@@ -114,18 +139,41 @@ void CubeView::resizeEvent(QResizeEvent*) {
 }
 
 void CubeView::Lay() {
-    const std::array<QRectF, ledcube::kCellCount> circles =
-        ledcube::TurnedLampCircles(turn_, LampArea());
-    std::array<int, ledcube::kCellCount> order{};
+    picture_ = ledcube::TurnCube(size_, turn_, LampArea());
+    order_ = ledcube::FarthestFirst(picture_);
+    update();
+    if (size_ != ledcube::kLayerCount) return;
     for (int n = 1; n <= ledcube::kCellCount; ++n) {
-        order[n - 1] = n;
-        const QRect circle = circles[n - 1].toAlignedRect();
+        const QRect circle = picture_.lamps[static_cast<std::size_t>(n - 1)].toAlignedRect();
         lamps_[n - 1]->setGeometry(circle);
         lamps_[n - 1]->SetLampHeight(circle.height());
     }
     // The farthest first, so that the nearer lamps cover them.
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-        return ledcube::TurnedDepth(a, turn_) < ledcube::TurnedDepth(b, turn_);
-    });
-    for (const int n : order) lamps_[n - 1]->raise();
+    for (const int n : order_) lamps_[n - 1]->raise();
+}
+
+const QPixmap& CubeView::Sprite(int diameter, bool lit) {
+    if (sprites_.size() > 256) sprites_.clear();  // zoomed through many sizes
+    QPixmap& sprite = sprites_[{diameter, lit}];
+    if (sprite.isNull()) {
+        const qreal ratio = devicePixelRatioF();
+        sprite = QPixmap(QSize(diameter, diameter) * ratio);
+        sprite.setDevicePixelRatio(ratio);
+        sprite.fill(Qt::transparent);
+        QPainter painter(&sprite);
+        ledcube::PaintLamp(painter, QRectF(0, 0, diameter, diameter), lit ? 1.0 : 0.0);
+    }
+    return sprite;
+}
+
+void CubeView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    ledcube::PaintCubeEdges(painter, picture_);
+    if (size_ == ledcube::kLayerCount) return;
+    for (const int n : order_) {
+        const QRectF& lamp = picture_.lamps[static_cast<std::size_t>(n - 1)];
+        const int diameter = std::max(2, static_cast<int>(std::lround(lamp.width())));
+        const QPointF corner = lamp.center() - QPointF(diameter, diameter) / 2.0;
+        painter.drawPixmap(corner.toPoint(), Sprite(diameter, cells_.Get(n)));
+    }
 }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <map>
+#include <vector>
 
 #include "kit/CubePainter.h"
 
@@ -30,16 +33,26 @@ class CubeLamp : public QWidget {
     int lampHeight_ = 15;
 };
 
-// The whole cube of 27 lamps, laid out as in the editor's picture and scaled
-// to the widget's size. Dragged, it turns about its centre (left–right and
-// up–down); the wheel zooms; a double-click or Home goes back to the front view.
+// The whole cube, scaled to the widget's size: the 3×3×3's 27 lamps laid out
+// as in the editor's picture, a larger cube's lamps painted from the farthest,
+// and a thin wire frame of the cube's edges. Dragged, it turns about its
+// centre (left–right and up–down); the wheel zooms; a double-click or Home
+// goes back to the front view.
 class CubeView : public QWidget {
     Q_OBJECT
 
   public:
     explicit CubeView(QWidget* parent = nullptr);
 
+    // The 3×3×3's lamps at these brightnesses.
     void SetGlow(const ledcube::CubeGlow& glow);
+    // A cube of 4 or more a side lit as `cells` says.
+    void ShowCells(const ledcube::CubeCells& cells);
+    // The LEDs a side of the cube shown, and a larger cube's cells.
+    int Size() const { return size_; }
+    const ledcube::CubeCells& Cells() const { return cells_; }
+    // Where the lamps and edges are drawn now.
+    const ledcube::TurnedCube& Picture() const { return picture_; }
     const CubeLamp* Lamp(int n) const { return lamps_[n - 1]; }
     // Where the lamps are drawn, in the view's coordinates.
     QRectF LampArea() const;
@@ -58,11 +71,19 @@ class CubeView : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void Lay();
+    // A lamp of `diameter` pixels, lit or dark, drawn once and kept.
+    const QPixmap& Sprite(int diameter, bool lit);
 
     std::array<CubeLamp*, ledcube::kCellCount> lamps_{};
+    int size_ = ledcube::kLayerCount;
+    ledcube::CubeCells cells_;
+    ledcube::TurnedCube picture_;
+    std::vector<int> order_;  // the lamps, farthest first
+    std::map<std::pair<int, bool>, QPixmap> sprites_;
     ledcube::CubeTurn turn_;
     ledcube::CubeTurn pressedTurn_;  // as it was when the button went down
     QPointF pressedAt_;

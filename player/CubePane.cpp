@@ -296,8 +296,18 @@ void CubePane::SetPaused(bool paused) {
     pause_->setChecked(paused);
 }
 
+void CubePane::LockChip(const QString& why) {
+    for (QWidget* control : std::initializer_list<QWidget*>{chips_, compact_}) {
+        control->setEnabled(why.isEmpty());
+        control->setToolTip(why);
+    }
+}
+
 void CubePane::ShowFrame(const chip::PlayerFrame& frame) {
-    cube_->SetGlow(frame.glow);
+    if (frame.larger.Size() > kLayerCount)
+        cube_->ShowCells(frame.larger);
+    else
+        cube_->SetGlow(frame.glow);
     if (!problem_->isHidden()) return;
     SetTextIfChanged(time_,
                      QString::fromStdString(chip::SimulatedTimeText(frame.cycle, frame.clockHz)));
@@ -305,7 +315,7 @@ void CubePane::ShowFrame(const chip::PlayerFrame& frame) {
     QString showing = nothingShown && !held_.hint.isEmpty()
                           ? held_.hint
                           : QString::fromStdString(chip::DescribeShowing(frame, framesKnown_));
-    if (namingLit_) {
+    if (namingLit_ && frame.larger.Size() == kLayerCount) {
         CellState lit;
         for (int n = 1; n <= kCellCount; ++n)
             lit.Set(n, frame.glow[static_cast<std::size_t>(n - 1)] > 0.5);

@@ -47,6 +47,9 @@ class CubePane : public QWidget {
     // Lists the chips again with the wirings saved under each.
     void ListWirings();
     void ChooseCompact(bool compact);
+    // While a larger cube's program plays, the chip list and the compact build
+    // are locked (its file names its chip and wiring) and say so; empty unlocks them.
+    void LockChip(const QString& why);
     // The speed's place in its list (×1/100 … ×10), as remembered.
     int SpeedIndex() const;
     void ChooseSpeed(int index);

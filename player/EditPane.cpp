@@ -6,14 +6,17 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "chip/CubeFirmware.h"
 #include "firmware/PassTiming.h"
 #include "player/FramePanel.h"
+#include "player/LayerEditor.h"
 
 namespace ledcube::player {
 
 EditPane::EditPane(QWidget* parent)
     : QWidget(parent),
       panel_(new FramePanel(this)),
+      layers_(new LayerEditor(this)),
       duration_(new QLineEdit(this)),
       durationSays_(new QLabel(this)),
       state_(new QLabel(this)) {
@@ -33,6 +36,7 @@ EditPane::EditPane(QWidget* parent)
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(state_);
     box->addWidget(panel_, 1);
+    box->addWidget(layers_);
     auto* durationRow = new QHBoxLayout;
     durationRow->addWidget(new QLabel(tr("Duration:"), this));
     durationRow->addWidget(duration_, 1);
@@ -45,17 +49,25 @@ void EditPane::ShowState(const QString& state) {
     state_->setText(state);
 }
 
-void EditPane::ShowDuration(int passes) {
-    duration_->setText(QString::number(static_cast<long long>(passes) * 15));
+void EditPane::ShowDuration(long long ms) {
+    duration_->setText(QString::number(ms));
 }
 
 void EditPane::ShowSelected(const std::vector<program::AnimationFrame>& selected, bool editable,
                             unsigned clockHz) {
     duration_->setEnabled(editable && !selected.empty());
-    durationSays_->setText(selected.empty() ? QString()
-                                            : QStringLiteral("= ") +
-                                                  QString::fromStdString(PassesText(
-                                                      selected.front().repeatCount, clockHz)));
+    if (selected.empty()) {
+        durationSays_->clear();
+        return;
+    }
+    const program::AnimationFrame& first = selected.front();
+    const int size = first.cells.Size();
+    durationSays_->setText(
+        QStringLiteral("= ") +
+        QString::fromStdString(
+            size == kLayerCount
+                ? PassesText(first.repeatCount, clockHz)
+                : chip::CubeFrameText(first.repeatCount * kCubePassMs, clockHz, size)));
 }
 
 }  // namespace ledcube::player

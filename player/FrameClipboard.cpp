@@ -23,12 +23,13 @@ void CopyFramesToClipboard(const std::vector<program::AnimationFrame>& frames) {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::vector<program::AnimationFrame> FramesOnClipboard() {
+std::vector<program::AnimationFrame> FramesOnClipboard(int size) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr) return {};
     return program::FramesFromText(data->hasFormat(kFramesType)
                                        ? data->data(kFramesType).toStdString()
-                                       : data->text().toStdString());
+                                       : data->text().toStdString(),
+                                   size);
 }
 
 }  // namespace ledcube::player

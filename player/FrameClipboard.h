@@ -11,8 +11,8 @@ namespace ledcube::player {
 void CopyFramesToClipboard(const std::vector<program::AnimationFrame>& frames);
 
 // The frames on the clipboard: the player's own kind, else its text read as
-// frames; none when the clipboard is empty. Raises SimError with what is
-// wrong when its text is no frames.
-std::vector<program::AnimationFrame> FramesOnClipboard();
+// frames of a cube of `size`; none when the clipboard is empty. Raises
+// SimError with what is wrong when its text is no such frames.
+std::vector<program::AnimationFrame> FramesOnClipboard(int size);
 
 }  // namespace ledcube::player

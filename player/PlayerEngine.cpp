@@ -133,6 +133,10 @@ void PlayerEngine::Rebuild() {
 
 void PlayerEngine::ShowRecordedFrame(int frame) {
     pauseAt_.reset();
+    if (program_ && program_->larger) {
+        ShowLargerFrame(frame);
+        return;
+    }
     if (frame < 0 || !frames_ || frame >= static_cast<int>(frames_->size())) {
         if (!selectedHold_) return;
         selectedHold_.reset();
@@ -156,28 +160,6 @@ void PlayerEngine::ShowRecordedFrame(int frame) {
     }
     ApplyButtons();
     Publish();
-}
-
-void PlayerEngine::LoadLarger(const ProgramToPlay& program) {
-    const chip::CubeTarget& target = program.larger->target;
-    const std::string identity = target.chip.id + std::string("\n") + program.text;
-    if (!player_ || identity != playingSource_) {
-        const ScratchFolder scratch;
-        const chip::Firmware firmware =
-            chip::CompileFirmware(program.text, program.name.toStdString(), scratch, target.chip);
-        if (!firmware.sizes.Fits())
-            throw program::SimError(chip::NotFittingMessage(firmware.sizes));
-        auto player = std::make_unique<chip::RigPlayer>(firmware.hex, target.chip, target.wiring,
-                                                        program.larger->program, clock_);
-        player->HoldButtons(UserHeld());
-        player->SetSpeed(speed_);
-        player->SetPaused(paused_);
-        player_ = std::move(player);
-        playingSource_ = identity;
-        playingSizes_ = QString::fromStdString(chip::SizesLine(firmware.sizes));
-    }
-    frames_.reset();
-    following_.reset();
 }
 
 void PlayerEngine::Load(const ProgramToPlay& program) {
@@ -260,7 +242,8 @@ void PlayerEngine::Start(const pipeline::BuildSource& source, pipeline::BuildKin
 }
 
 void PlayerEngine::Announce(const ProgramToPlay& program) {
-    const LoadedProgram loaded{playingSizes_, program.where, program.frames.has_value()};
+    const LoadedProgram loaded{playingSizes_, program.where,
+                               program.frames.has_value() || program.larger.has_value()};
     if (news_.Put([&](EngineNews& news) {
             news.loaded = loaded;
             news.problem.reset();

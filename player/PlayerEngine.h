@@ -110,6 +110,8 @@ class PlayerEngine : public QObject {
     // Runs on to recorded frame `frame` (from 0), holding the buttons under
     // which it plays, and pauses there; -1 lets go of those buttons.
     void ShowRecordedFrame(int frame);
+    // The same for a larger cube's frame `frame` of its program.
+    void ShowLargerFrame(int frame);
     // Bits 0, 1, 2: BP1, BP2, BP3 held.
     void SetButtons(int held);
     void SetSpeed(double speed);

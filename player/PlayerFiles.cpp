@@ -129,6 +129,20 @@ void PlayerFiles::NewProgram() {
     line_->setProperty("path", QString());
 }
 
+void PlayerFiles::NewCube(int size, const std::optional<chip::CubeTarget>& target) {
+    if (!target) {
+        NewProgram();
+        return;
+    }
+    if (!MayDropEdits()) return;
+    wiringTest_ = false;
+    emit AnotherProgram(false);
+    source_.Forget();
+    document_.NewCube(size, *target);
+    line_->setText(tr("A new %1×%1×%1 cube's program: not saved yet").arg(size));
+    line_->setProperty("path", QString());
+}
+
 void PlayerFiles::ReloadFile() {
     if (!lastFile_.isEmpty()) OpenFile(lastFile_);
 }

@@ -4,7 +4,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
+#include "chip/CubeWiring.h"
 #include "player/PlayerQuestions.h"
 #include "player/ProgramDocument.h"
 #include "player/ProgramSource.h"
@@ -38,6 +40,8 @@ class PlayerFiles : public QObject {
     bool Save();
     bool SaveAs();
     void NewProgram();
+    // An empty program of a cube of `size` built for `target`; the 3×3×3's without one.
+    void NewCube(int size, const std::optional<chip::CubeTarget>& target);
     // Reads the program shown again from its file, or the last file after the wiring test.
     void ReloadFile();
     // Plays the wiring test, naming what is lit, until another program is opened or made.

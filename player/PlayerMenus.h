@@ -30,8 +30,8 @@ struct MenuCommand {
 
 // What the window does for the commands of its menus.
 struct WindowCommands {
-    std::function<void()> newProgram, open, save, saveAs, reload, putOnCube, exportAnimation,
-        wiringTest, quit, cut, copy, paste, effect;
+    std::function<void()> newProgram, newCube, open, save, saveAs, reload, putOnCube,
+        exportAnimation, wiringTest, quit, cut, copy, paste, effect;
     std::function<void(bool)> live;
     QMenu* recent;    // File → Open Recent
     QMenu* programs;  // File → Program of the file

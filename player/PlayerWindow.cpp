@@ -36,7 +36,9 @@
 #include "player/FlashDialog.h"
 #include "player/FrameClipboard.h"
 #include "player/FramePanel.h"
+#include "player/LayerEditor.h"
 #include "player/LiveControl.h"
+#include "player/NewCubeDialog.h"
 #include "player/PlayerFiles.h"
 #include "player/WiringDialog.h"
 #include "program/SimError.h"
@@ -109,6 +111,10 @@ void PlayerWindow::MakeMenus() {
     files_->AttachMenus(recent_, programs_);
     WindowCommands commands;
     commands.newProgram = [this] { files_->NewProgram(); };
+    commands.newCube = [this] {
+        NewCubeDialog dialog(this);
+        if (dialog.exec() == QDialog::Accepted) files_->NewCube(dialog.Size(), dialog.Target());
+    };
     commands.open = [this] { files_->ChooseFile(); };
     commands.save = [this] { files_->Save(); };
     commands.saveAs = [this] { files_->SaveAs(); };
@@ -193,6 +199,11 @@ void PlayerWindow::ConnectPanes() {
             [this](bool on) { Guarded([this, on] { live_->Toggled(on); }); });
     connect(cubePane_->Cube(), &CubeView::LampClicked, this, &PlayerWindow::ToggleLamp);
     connect(editPane_, &EditPane::DurationEntered, this, &PlayerWindow::ApplyDuration);
+    LayerEditor* layers = editPane_->Layers();
+    connect(layers, &LayerEditor::Painted, this, &PlayerWindow::PaintCells);
+    connect(layers, &LayerEditor::LayerSet, this,
+            [this](int z, bool on) { document_.SetLayer(z, on); });
+    connect(layers, &LayerEditor::LayerCopiedUp, this, [this](int z) { document_.CopyLayerUp(z); });
     connect(Panel(), &FramePanel::SelectionChanged, this,
             [this](const std::vector<int>& blocks) { document_.Select(blocks); });
     connect(Panel(), &FramePanel::SelectionClickedAgain, this, &PlayerWindow::ShowSelectedFrame);
@@ -218,7 +229,7 @@ void PlayerWindow::ConnectPanes() {
 
 void PlayerWindow::ChipChanged(const chip::Chip& chip) {
     Post([chip](PlayerEngine& engine) { engine.SetChip(chip); });
-    Panel()->Model().SetClock(chip.clockHz);
+    Panel()->Model().SetClock(ProgramClockHz());
     live_->ChipChanged(chip);
     UpdateEditState();
     // The same program for the other chip: the frame selected is shown again.
@@ -260,10 +271,17 @@ void PlayerWindow::ApplyDuration(const QString& text) {
         questions_.warn(QString::fromStdString(error.Message()));
         return;
     }
-    if (RepeatCount(duration) <= 0 &&
-        !questions_.confirm(QString::fromStdString(ShortFrameQuestion(duration))))
-        return;
-    document_.SetRepeatCount(RepeatCount(duration));
+    const int size = document_.Size();
+    const int passes = size == kLayerCount ? RepeatCount(duration) : program::CubePasses(duration);
+    const QString shortFrame =
+        size == kLayerCount
+            ? QString::fromStdString(ShortFrameQuestion(duration))
+            : tr("A frame of %1 ms lasts less than one pass over the layers (%2 ms): the cube "
+                 "will never show it.\n\nSet this duration anyway?")
+                  .arg(duration)
+                  .arg(kCubePassMs);
+    if (passes <= 0 && !questions_.confirm(shortFrame)) return;
+    document_.SetRepeatCount(passes);
 }
 
 void PlayerWindow::CopyFrames() {
@@ -275,7 +293,7 @@ void PlayerWindow::CopyFrames() {
 void PlayerWindow::PasteFrames() {
     std::vector<program::AnimationFrame> frames;
     try {
-        frames = FramesOnClipboard();
+        frames = FramesOnClipboard(document_.Size());
     } catch (const program::SimError& error) {
         questions_.warn(tr("Nothing to paste: %1.").arg(QString::fromStdString(error.what())));
         return;
@@ -283,7 +301,21 @@ void PlayerWindow::PasteFrames() {
     document_.PasteFrames(frames);
 }
 
+unsigned PlayerWindow::ProgramClockHz() const {
+    return document_.Target() ? document_.Target()->chip.clockHz : cubePane_->ChosenChip().clockHz;
+}
+
 void PlayerWindow::DocumentChanged(ProgramDocument::Change change) {
+    if (change == ProgramDocument::Change::Loaded) {
+        Panel()->Model().SetClock(ProgramClockHz());
+        cubePane_->LockChip(
+            document_.Target()
+                ? tr("A %1×%1×%1 cube's program is built for the chip and wiring its file names: "
+                     "the %2")
+                      .arg(document_.Size())
+                      .arg(QString::fromUtf8(document_.Target()->chip.name))
+                : QString());
+    }
     if (change == ProgramDocument::Change::Selected)
         Panel()->SelectBlocks(document_.Selection());
     else
@@ -303,16 +335,33 @@ void PlayerWindow::ShowSelectedFrame() {
     }
     const program::AnimationFrame& first =
         animation.blocks[static_cast<std::size_t>(frames.front())].frame;
-    editPane_->ShowDuration(first.repeatCount);
+    editPane_->ShowDuration(first.repeatCount * program::FramePassMs(animation.size));
     const int number = program::FrameNumber(animation, frames.front());
     cubePane_->SetPaused(true);
     Post([number](PlayerEngine& engine) { engine.ShowRecordedFrame(number); });
 }
 
+void PlayerWindow::PaintCells(const std::vector<int>& cells, bool on) {
+    if (cells.size() == 1) {
+        document_.ToggleLamp(cells.front());
+        return;
+    }
+    const auto count = static_cast<long long>(cells.size());
+    document_.PaintCells(
+        QString::fromStdString(on ? Counted(count, Tr("PlayerWindow", "Light LED"),
+                                            Tr("PlayerWindow", "Light %1 LEDs"))
+                                  : Counted(count, Tr("PlayerWindow", "Put out LED"),
+                                            Tr("PlayerWindow", "Put out %1 LEDs"))),
+        cells, on);
+}
+
 void PlayerWindow::UpdateEditState() {
     const QString path = document_.Path();
     const QString name = path.isEmpty() ? tr("new program") : QFileInfo(path).fileName();
-    setWindowTitle(tr("%1[*] — LED cube player").arg(name));
+    const int size = document_.Size();
+    setWindowTitle(size == kLayerCount
+                       ? tr("%1[*] — LED cube player").arg(name)
+                       : tr("%1[*] — %2×%2×%2 cube — LED cube player").arg(name).arg(size));
     setWindowModified(document_.Modified());
     QString state;
     if (document_.ReadOnlyReason())
@@ -320,57 +369,21 @@ void PlayerWindow::UpdateEditState() {
     else if (document_.EditedCopy() && document_.Modified())
         state = tr("edited copy of %1 — no longer following the file").arg(name);
     editPane_->ShowState(state);
-    editPane_->ShowSelected(program::FramesAt(document_.Content(), document_.Selection()),
-                            !document_.ReadOnlyReason(), cubePane_->ChosenChip().clockHz);
+    const std::vector<program::AnimationFrame> selected =
+        program::FramesAt(document_.Content(), document_.Selection());
+    editPane_->ShowSelected(selected, !document_.ReadOnlyReason(), ProgramClockHz());
+    editPane_->Layers()->Show(
+        selected.empty() ? std::nullopt : std::optional<CubeCells>(selected.front().cells),
+        !document_.ReadOnlyReason());
     // Nothing to put on the cube or to export before a program has frames.
     menus_->UpdateEnabled(
-        document_.ReadOnlyReason() || !program::AnimationFrames(document_.Content()).empty(),
+        document_.ReadOnlyReason() || program::FrameCount(document_.Content()) > 0,
         document_.SavesCleanCopy());
     files_->EnableMenus(recent_, programs_);
 }
 
 std::string PlayerWindow::ProgramToFlash() const {
     return document_.ToPlay().text;
-}
-
-void PlayerWindow::InsertEffect() {
-    const chip::Chip chip = cubePane_->ChosenChip();
-    const program::Animation animation = document_.Content();
-    const std::vector<int> selection = document_.Selection();
-    const auto asFrames = [](const std::vector<CellState>& cells, int ms) {
-        std::vector<program::AnimationFrame> frames;
-        for (const CellState& each : cells) frames.push_back({RepeatCount(ms), CubeCellsOf(each)});
-        return frames;
-    };
-    // What the program would take of the flash with the frames inserted.
-    const auto room = [=](const std::vector<CellState>& cells, int ms) {
-        program::Animation after = animation;
-        program::InsertFrames(after, program::InsertionPoint(after, selection),
-                              asFrames(cells, ms));
-        const std::vector<program::RecordedFrame> frames = program::AnimationFrames(after);
-        const int bytes = pipeline::EstimatedBytes(frames);
-        const int sequences = program::SequencesHolding(frames);
-        const bool fits = bytes <= static_cast<int>(chip.flashBytes);
-        EffectRoom said{tr("the program would then take about %1 of the %2's %3 bytes of flash")
-                            .arg(LocalNumber(bytes), QString::fromUtf8(chip.name),
-                                 LocalNumber(chip.flashBytes)),
-                        fits};
-        if (!fits)
-            said.text += tr("; the compact build holds up to %1 frames")
-                             .arg(LocalNumber(CompactFramesHeld(static_cast<int>(chip.flashBytes),
-                                                                kCompactBaseBytes, sequences)));
-        return said;
-    };
-    auto* dialog =
-        new EffectDialog(effects::ListEffects(effects::EffectFolders()), chip, room, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog, asFrames] {
-        if (!dialog->Fits() &&
-            !questions_.confirm(tr("%1. Insert the frames all the same?").arg(dialog->RoomText())))
-            return;
-        document_.InsertEffect(dialog->EffectTitle(), asFrames(dialog->Frames(), dialog->Ms()));
-    });
-    dialog->open();
 }
 
 void PlayerWindow::PutOnTheCube() {

@@ -44,11 +44,17 @@ class PlayerWindow : public QWidget {
     ProgramDocument& Document() { return document_; }
     PlayerQuestions& Questions() { return questions_; }
     // Turns LED n of the first selected frame on or off.
+    // A stroke of the layer editor: one cell toggled, or these lit or put out, one step.
+    void PaintCells(const std::vector<int>& cells, bool on);
     void ToggleLamp(int n) { document_.ToggleLamp(n); }
     // Sets the selected frames' duration from the text of the duration box.
     void ApplyDuration(const QString& text);
     bool Save() { return files_->Save(); }
     bool SaveAs() { return files_->SaveAs(); }
+    // As File → New cube… does once asked.
+    void NewCube(int size, const std::optional<chip::CubeTarget>& target) {
+        files_->NewCube(size, target);
+    }
     void NewProgram() { files_->NewProgram(); }
     void ReloadFile() { files_->ReloadFile(); }
     void PlayWiringTest() { files_->PlayWiringTest(); }
@@ -81,6 +87,9 @@ class PlayerWindow : public QWidget {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // The clock of the chip the program is built for: a larger cube's own,
+    // else the chip chosen.
+    unsigned ProgramClockHz() const;
     QLayout* MakeFileRow();
     void MakeMenus();
     void ConnectPanes();

@@ -215,6 +215,10 @@ std::vector<int> KeepFramesInSequences(Animation& animation, const std::vector<i
     return moved;
 }
 
+int FrameCount(const Animation& animation) {
+    return FrameNumber(animation, Size(animation));
+}
+
 int FrameNumber(const Animation& animation, int block) {
     int number = 0;
     for (int at = 0; at < block; ++at) number += IsFrame(animation, at) ? 1 : 0;

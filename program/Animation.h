@@ -50,6 +50,9 @@ std::vector<int> KeepFramesInSequences(Animation& animation, const std::vector<i
 // Whether some frame stands between sequences.
 bool HasFramesBetweenSequences(const Animation& animation);
 
+// How many frames the program has.
+int FrameCount(const Animation& animation);
+
 // The number of the frame at `block` among the program's frames, from 0.
 int FrameNumber(const Animation& animation, int block);
 

@@ -1622,6 +1622,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 <context>
     <name>ledcube::player::PlayerMenus</name>
     <message>
+        <source>New c&amp;ube…</source>
+        <translation>Nouveau c&amp;ube…</translation>
+    </message>
+    <message>
         <source>Pro&amp;gram of the file</source>
         <translation>Pro&amp;gramme du fichier</translation>
     </message>
@@ -1756,6 +1760,22 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 </context>
 <context>
     <name>ledcube::player::PlayerWindow</name>
+    <message>
+        <source>A frame of %1 ms lasts less than one pass over the layers (%2 ms): the cube will never show it.
+
+Set this duration anyway?</source>
+        <translation>Une image de %1 ms dure moins d&apos;un passage sur les couches (%2 ms) : le cube ne la montrera jamais.
+
+Donner quand même cette durée ?</translation>
+    </message>
+    <message>
+        <source>A %1×%1×%1 cube&apos;s program is built for the chip and wiring its file names: the %2</source>
+        <translation>Le programme d&apos;un cube de %1×%1×%1 est construit pour la puce et le câblage que son fichier nomme : %2</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2×%2×%2 cube — LED cube player</source>
+        <translation>%1[*] — cube de %2×%2×%2 — Lecteur du cube de LED</translation>
+    </message>
     <message>
         <source>my cube</source>
         <translation>mon cube</translation>
@@ -2276,6 +2296,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 <context>
     <name>ledcube::player::PlayerFiles</name>
     <message>
+        <source>A new %1×%1×%1 cube&apos;s program: not saved yet</source>
+        <translation>Un nouveau programme de cube de %1×%1×%1 : pas encore enregistré</translation>
+    </message>
+    <message>
         <source>Program &amp;%1</source>
         <translation>Programme &amp;%1</translation>
     </message>
@@ -2318,6 +2342,14 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 </context>
 <context>
     <name>ledcube::player::ProgramDocument</name>
+    <message>
+        <source>a %1×%1×%1 cube&apos;s program for the %2, as edited in the player</source>
+        <translation>le programme d&apos;un cube de %1×%1×%1 pour %2, tel que modifié dans le lecteur</translation>
+    </message>
+    <message>
+        <source>a %1×%1×%1 cube&apos;s program for the %2</source>
+        <translation>le programme d&apos;un cube de %1×%1×%1 pour %2</translation>
+    </message>
     <message>
         <source>read-only: the program was edited by hand (it is not the text the player writes for its table of frames); it plays as written</source>
         <translation>lecture seule : le programme a été modifié à la main (ce n&apos;est pas le texte que le lecteur écrit pour sa table d&apos;images) ; il est joué tel qu&apos;il est écrit</translation>
@@ -2431,6 +2463,79 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
     <message>
         <source>a chain of %1 registers takes %2 ms a slot to shift on the simulated chip (its SPI sends a byte in 0.1 ms), and a layer&apos;s slot at %3 is %4 ms: run the chip at 8 MHz or more (--clock 8000000)</source>
         <translation>une chaîne de %1 registres prend %2 ms par créneau pour décaler sur la puce simulée (son SPI envoie un octet en 0,1 ms), et le créneau d&apos;un étage à %3 est de %4 ms : faites tourner la puce à 8 MHz ou plus (--clock 8000000)</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerWindow</name>
+    <message>
+        <source>Put out LED</source>
+        <translation>Éteindre une LED</translation>
+    </message>
+    <message>
+        <source>Put out %1 LEDs</source>
+        <translation>Éteindre %1 LED</translation>
+    </message>
+    <message>
+        <source>Light LED</source>
+        <translation>Allumer une LED</translation>
+    </message>
+    <message>
+        <source>Light %1 LEDs</source>
+        <translation>Allumer %1 LED</translation>
+    </message>
+</context>
+<context>
+    <name>ledcube::player::LayerEditor</name>
+    <message>
+        <source>Put out every LED of the layer being edited</source>
+        <translation>Éteindre toutes les LED de la couche modifiée</translation>
+    </message>
+    <message>
+        <source>Light every LED of the layer being edited</source>
+        <translation>Allumer toutes les LED de la couche modifiée</translation>
+    </message>
+    <message>
+        <source>Layer on</source>
+        <translation>Couche allumée</translation>
+    </message>
+    <message>
+        <source>Layer off</source>
+        <translation>Couche éteinte</translation>
+    </message>
+    <message>
+        <source>Layer %1</source>
+        <translation>Couche %1</translation>
+    </message>
+    <message>
+        <source>Copy up</source>
+        <translation>Copier au-dessus</translation>
+    </message>
+    <message>
+        <source>Copy the layer being edited onto the layer above it</source>
+        <translation>Copier la couche modifiée sur la couche au-dessus</translation>
+    </message>
+</context>
+<context>
+    <name>ledcube::player::NewCubeDialog</name>
+    <message>
+        <source>the 3×3×3 of the editor, played on the chip chosen in the window</source>
+        <translation>le 3×3×3 de l&apos;éditeur, joué sur la puce choisie dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>Wiring:</source>
+        <translation>Câblage :</translation>
+    </message>
+    <message>
+        <source>New cube</source>
+        <translation>Nouveau cube</translation>
+    </message>
+    <message>
+        <source>LEDs a side:</source>
+        <translation>LED par côté :</translation>
+    </message>
+    <message>
+        <source>Chip or board:</source>
+        <translation>Puce ou carte :</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the engine builds and plays the program of a cube of 4 or more a side.
+#include <algorithm>
+
+#include "base/TextFile.h"
+#include "chip/FirmwareBuild.h"
+#include "chip/RigPlayer.h"
+#include "player/PlayerEngine.h"
+#include "program/SimError.h"
+
+namespace ledcube::player {
+
+namespace {
+
+// The longest the chip runs flat out to reach a frame selected.
+constexpr double kMostSkipSeconds = 180;
+
+}  // namespace
+
+void PlayerEngine::LoadLarger(const ProgramToPlay& program) {
+    const chip::CubeTarget& target = program.larger->target;
+    const std::string identity = target.chip.id + std::string("\n") + program.text;
+    if (!player_ || identity != playingSource_) {
+        const ScratchFolder scratch;
+        const chip::Firmware firmware =
+            chip::CompileFirmware(program.text, program.name.toStdString(), scratch, target.chip);
+        if (!firmware.sizes.Fits())
+            throw program::SimError(chip::NotFittingMessage(firmware.sizes));
+        auto player = std::make_unique<chip::RigPlayer>(firmware.hex, target.chip, target.wiring,
+                                                        program.larger->program, clock_);
+        player->HoldButtons(UserHeld());
+        player->SetSpeed(speed_);
+        player->SetPaused(paused_);
+        player_ = std::move(player);
+        playingSource_ = identity;
+        playingSizes_ = QString::fromStdString(chip::SizesLine(firmware.sizes));
+    }
+    frames_.reset();
+    following_.reset();
+}
+
+void PlayerEngine::ShowLargerFrame(int frame) {
+    const ProgramToPlay::Larger& larger = *program_->larger;
+    const chip::PlayerFrame place = chip::PlaceOfCubeFrame(larger.program, frame);
+    if (!place.block) {
+        if (!selectedHold_) return;
+        selectedHold_.reset();
+        ApplyButtons();
+        return;
+    }
+    selectedHold_ = ButtonBits(*place.block);
+    paused_ = true;
+    if (player_) {
+        player_->HoldButtons(BitsToButtons(*selectedHold_));
+        // Two rounds of the program at most: a frame that has not shown by then never will.
+        long long ms = 1000;
+        for (const program::CubeSequence& sequence : larger.program.sequences)
+            for (const program::CubeFrame& each : sequence.frames) ms += 2LL * each.ms;
+        const double seconds = std::min<double>(kMostSkipSeconds, ms / 1000.0);
+        player_->RunUntilShowing(frame,
+                                 static_cast<std::uint64_t>(seconds * larger.target.chip.clockHz));
+        player_->SetPaused(true);
+    }
+    ApplyButtons();
+    Publish();
+}
+
+}  // namespace ledcube::player

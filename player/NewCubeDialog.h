@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <optional>
+#include <vector>
+
+#include "chip/CubeWiring.h"
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+
+namespace ledcube::player {
+
+// The chips that have a wiring of their own for a cube of `size` (4 to 8),
+// the Uno first and the Mega among them.
+std::vector<chip::Chip> ChipsForCube(int size);
+
+// Asks for a new program's cube: its size (3 to 8) and, for 4 and more, the
+// chip or board and its wiring for that size, said in a line.
+class NewCubeDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit NewCubeDialog(QWidget* parent = nullptr);
+
+    int Size() const;
+    // What the cube is built for; none for the 3×3×3, which plays on the chip chosen.
+    std::optional<chip::CubeTarget> Target() const;
+    void Choose(int size, const QString& chipId);
+
+  private:
+    void ListChips();
+    void ShowWiring();
+
+    QSpinBox* size_;
+    QComboBox* chips_;
+    QLabel* wiring_;
+};
+
+}  // namespace ledcube::player
