@@ -47,6 +47,13 @@
 namespace ledcube::player {
 
 void PlayerWindow::InsertEffect() {
+    // The dialog previews and makes the 3×3×3's frames only.
+    if (document_.Size() != kLayerCount) {
+        questions_.warn(
+            tr("Effects are inserted into a 3×3×3 program here; for a larger cube "
+               "ledcube-sim --effect NAME --cube N writes them."));
+        return;
+    }
     const chip::Chip chip = cubePane_->ChosenChip();
     const program::Animation animation = document_.Content();
     const std::vector<int> selection = document_.Selection();

@@ -1761,6 +1761,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 <context>
     <name>ledcube::player::PlayerWindow</name>
     <message>
+        <source>Effects are inserted into a 3×3×3 program here; for a larger cube ledcube-sim --effect NAME --cube N writes them.</source>
+        <translation>Les effets s&apos;insèrent ici dans un programme de 3×3×3 ; pour un cube plus grand, ledcube-sim --effect NOM --cube N les écrit.</translation>
+    </message>
+    <message>
         <source>A frame of %1 ms lasts less than one pass over the layers (%2 ms): the cube will never show it.
 
 Set this duration anyway?</source>
