@@ -272,8 +272,9 @@ double CubePassMs(unsigned clockHz, int size) {
     return 1000.0 * CubeSlotCycles(clockHz, size) * size / clockHz;
 }
 
-std::string CubeFrameText(int ms, unsigned clockHz, int size) {
-    return PassesTextOf(program::CubePasses(ms), CubePassMs(clockHz, size));
+std::string FramePassesText(int passes, unsigned clockHz, int size) {
+    return size == kLayerCount ? PassesText(passes, clockHz)
+                               : PassesTextOf(passes, CubePassMs(clockHz, size));
 }
 
 int CubeRowBytes(int size) {

@@ -13,8 +13,9 @@ namespace ledcube::chip {
 unsigned CubeSlotCycles(unsigned clockHz, int size);
 // How long a pass lasts on the chip, in ms.
 double CubePassMs(unsigned clockHz, int size);
-// "13 passes ≈ 104 ms" of a frame of `ms` on the chip.
-std::string CubeFrameText(int ms, unsigned clockHz, int size);
+// "13 passes ≈ 104 ms": how long a frame of `passes` passes lasts on a cube
+// of `size` driven by a chip at `clockHz` (the 3×3×3's as PassesText says).
+std::string FramePassesText(int passes, unsigned clockHz, int size);
 
 // The program file of a cube of 4 or more a side: complete firmware in C for
 // the chip and wiring its first lines name, which avr-gcc builds as it stands.

@@ -20,7 +20,6 @@ namespace {
 
 // After a single step the lamps show the last millisecond: the slot just reached.
 constexpr double kStepWindowSeconds = 0.001;
-constexpr double kMostBehindSeconds = 0.25;
 
 }  // namespace
 
@@ -100,7 +99,7 @@ CubePlayer::CubePlayer(const std::filesystem::path& hex,
                        const Chip& chip)
     : chip_(hex, chip),
       frames_(std::move(frames)),
-      clock_(std::move(clock)),
+      pace_(std::move(clock), chip.clockHz),
       hertz_(chip.clockHz),
       decoder_(chip.clockHz),
       glow_(4 * 3 * std::uint64_t{SlotCycles(chip.clockHz)}),
@@ -116,7 +115,7 @@ void CubePlayer::HoldButtons(std::array<bool, 3> held) {
 
 void CubePlayer::SetSpeed(double speed) {
     Advance();
-    speed_ = std::clamp(speed, 0.01, 10.0);
+    pace_.SetSpeed(speed);
     Anchor();
 }
 
@@ -143,24 +142,21 @@ void CubePlayer::StepSlot() {
 }
 
 bool CubePlayer::Advance(std::optional<int> until) {
-    const double now = clock_();
     if (paused_) {
         Anchor();
         return until && shown_ == *until;
     }
-    const double behind = now - anchorSeconds_;
-    const auto target = anchorCycle_ + static_cast<std::uint64_t>(behind * speed_ * hertz_);
-    const auto most = static_cast<std::uint64_t>(kMostBehindSeconds * speed_ * hertz_);
-    const std::uint64_t end = std::min(target, chip_.Cycle() + most);
+    const PlayPace::Goal goal = pace_.Now();
+    const std::uint64_t end = goal.End(chip_.Cycle());
     if (!until) {
-        if (target > chip_.Cycle()) RunTo(end);
+        if (goal.target > chip_.Cycle()) RunTo(end);
     } else {
         if (RunUntil(*until, end)) {
             Anchor();
             return true;
         }
     }
-    if (target > chip_.Cycle() + most) Anchor();
+    if (goal.FellBehind(chip_.Cycle())) Anchor();
     return false;
 }
 
@@ -184,11 +180,12 @@ PlayerFrame CubePlayer::Frame() const {
     std::uint64_t window = passCycles_;
     // A step in slow motion shows the slot it went to; at full speed, the
     // frame as the eye sees it.
-    if (stepped_ && speed_ < 1.0)
+    const double speed = pace_.Speed();
+    if (stepped_ && speed < 1.0)
         window = static_cast<std::uint64_t>(kStepWindowSeconds * hertz_);
-    else if (speed_ < 1.0)
+    else if (speed < 1.0)
         window =
-            std::max<std::uint64_t>(hertz_ / 10000, static_cast<std::uint64_t>(window * speed_));
+            std::max<std::uint64_t>(hertz_ / 10000, static_cast<std::uint64_t>(window * speed));
     // An LED driven for its layer's whole slot in every pass shows fully lit:
     // over a pass or more that is a third of the time; over a slot or less, all of it.
     const double slots = static_cast<double>(window) / static_cast<double>(slotCycles_);
@@ -230,17 +227,14 @@ void CubePlayer::RunTo(std::uint64_t cycle) {
         lastPassStart_ = pass->start;
         if (!passCells_ || !(*passCells_ == pass->cells)) {
             passCells_ = pass->cells;
-            cellsSince_ = anchorSeconds_ +
-                          (static_cast<double>(pass->end) - static_cast<double>(anchorCycle_)) /
-                              (hertz_ * speed_);
+            cellsSince_ = pace_.SecondsAt(pass->end);
         }
         if (frames_) shown_ = LocateFrame(*frames_, pass->cells, shown_, held_);
     }
 }
 
 void CubePlayer::Anchor() {
-    anchorSeconds_ = clock_();
-    anchorCycle_ = chip_.Cycle();
+    pace_.Anchor(chip_.Cycle());
 }
 
 }  // namespace ledcube::chip

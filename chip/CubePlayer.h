@@ -11,14 +11,11 @@
 
 #include "chip/CubeSimulator.h"
 #include "chip/LampGlow.h"
+#include "chip/PlayPace.h"
 #include "chip/ShowDecoder.h"
 #include "program/ProgramReader.h"
 
 namespace ledcube::chip {
-
-// Seconds on a clock that never goes back: the wall clock in the player, a
-// stepped value in tests.
-using Clock = std::function<double()>;
 
 // The machine's clock, in seconds from when this one was made.
 Clock WallClock();
@@ -130,16 +127,13 @@ class CubePlayer : public ChipPlayer {
 
     CubeChip chip_;
     std::optional<std::vector<program::RecordedFrame>> frames_;
-    Clock clock_;
+    PlayPace pace_;
     unsigned hertz_;  // the chip's clock
     PassDecoder decoder_;
     LampGlow glow_;
     std::array<bool, 3> held_{};
-    double speed_ = 1.0;
     bool paused_ = false;
     bool stepped_ = false;
-    double anchorSeconds_ = 0;
-    std::uint64_t anchorCycle_ = 0;
     std::uint64_t passCycles_;  // as the last pass took
     std::uint64_t slotCycles_;  // the shortest layer slot of the last pass
     std::optional<std::uint64_t> lastPassStart_;

@@ -4,35 +4,23 @@
 #include <algorithm>
 
 #include "chip/CubeFirmware.h"
+#include "firmware/Buttons.h"
 
 namespace ledcube::chip {
 
-namespace {
-
-constexpr double kMostBehindSeconds = 0.25;
-
-// The frames in program order, each with its sequence's place.
-struct Placed {
-    const program::CubeFrame* frame;
-    SwitchCombination buttons;
-    int sequence;  // from 0
-};
-
-std::vector<Placed> Flat(const program::CubeProgram& program) {
-    std::vector<Placed> frames;
+std::vector<PlacedCubeFrame> PlacedCubeFrames(const program::CubeProgram& program) {
+    std::vector<PlacedCubeFrame> frames;
     for (std::size_t s = 0; s < program.sequences.size(); ++s)
         for (const program::CubeFrame& frame : program.sequences[s].frames)
             frames.push_back({&frame, program.sequences[s].buttons, static_cast<int>(s)});
     return frames;
 }
 
-}  // namespace
-
 PlayerFrame PlaceOfCubeFrame(const program::CubeProgram& program, int index) {
     PlayerFrame place;
-    const std::vector<Placed> frames = Flat(program);
+    const std::vector<PlacedCubeFrame> frames = PlacedCubeFrames(program);
     if (index < 0 || index >= static_cast<int>(frames.size())) return place;
-    const Placed& shown = frames[static_cast<std::size_t>(index)];
+    const PlacedCubeFrame& shown = frames[static_cast<std::size_t>(index)];
     place.frame = index + 1;
     place.block = shown.buttons;
     int first = index;
@@ -49,16 +37,15 @@ PlayerFrame PlaceOfCubeFrame(const program::CubeProgram& program, int index) {
     return place;
 }
 
-int LocateCubeFrame(const program::CubeProgram& program, const CubeCells& cells, int last,
+int LocateCubeFrame(const std::vector<PlacedCubeFrame>& frames, const CubeCells& cells, int last,
                     std::optional<SwitchCombination> held) {
-    const std::vector<Placed> frames = Flat(program);
     const int count = static_cast<int>(frames.size());
     if (last >= 0 && last < count && frames[static_cast<std::size_t>(last)].frame->cells == cells)
         return last;
     int any = -1;
     for (int step = 1; step <= count; ++step) {
         const int at = (std::max(last, -1) + step + count) % count;
-        const Placed& frame = frames[static_cast<std::size_t>(at)];
+        const PlacedCubeFrame& frame = frames[static_cast<std::size_t>(at)];
         if (!(frame.frame->cells == cells)) continue;
         if (held && frame.buttons == *held) return at;
         if (any < 0) any = at;
@@ -70,7 +57,8 @@ RigPlayer::RigPlayer(const std::filesystem::path& hex, const Chip& chip, const C
                      program::CubeProgram program, Clock clock)
     : rig_(hex, chip, wiring),
       program_(std::move(program)),
-      clock_(std::move(clock)),
+      frames_(PlacedCubeFrames(program_)),
+      pace_(std::move(clock), chip.clockHz),
       decoder_(wiring.size),
       cells_(wiring.size) {
     Anchor();
@@ -78,12 +66,12 @@ RigPlayer::RigPlayer(const std::filesystem::path& hex, const Chip& chip, const C
 
 void RigPlayer::HoldButtons(std::array<bool, 3> held) {
     held_ = held;
-    rig_.HoldButtonBits((held[0] ? 1 : 0) | (held[1] ? 2 : 0) | (held[2] ? 4 : 0));
+    rig_.HoldButtonBits(ButtonsToBits(held));
 }
 
 void RigPlayer::SetSpeed(double speed) {
     Advance();
-    speed_ = std::clamp(speed, 0.01, 10.0);
+    pace_.SetSpeed(speed);
     Anchor();
 }
 
@@ -105,16 +93,12 @@ bool RigPlayer::Advance(std::optional<int> until) {
         Anchor();
         return until && shown_ == *until;
     }
-    const double behind = clock_() - anchorSeconds_;
-    const double hertz = rig_.Frequency();
-    const auto target = anchorCycle_ + static_cast<std::uint64_t>(behind * speed_ * hertz);
-    const auto most = static_cast<std::uint64_t>(kMostBehindSeconds * speed_ * hertz);
-    const std::uint64_t end = std::min(target, rig_.Cycle() + most);
-    if (target > rig_.Cycle() && RunTo(end, until)) {
+    const PlayPace::Goal goal = pace_.Now();
+    if (goal.target > rig_.Cycle() && RunTo(goal.End(rig_.Cycle()), until)) {
         Anchor();
         return true;
     }
-    if (target > rig_.Cycle() + most) Anchor();
+    if (goal.FellBehind(rig_.Cycle())) Anchor();
     return false;
 }
 
@@ -133,11 +117,9 @@ bool RigPlayer::RunTo(std::uint64_t end, std::optional<int> until) {
             if (!pass) continue;
             if (!(pass->cells == cells_)) {
                 cells_ = pass->cells;
-                cellsSince_ = anchorSeconds_ +
-                              (static_cast<double>(pass->end) - static_cast<double>(anchorCycle_)) /
-                                  (rig_.Frequency() * speed_);
+                cellsSince_ = pace_.SecondsAt(pass->end);
             }
-            shown_ = LocateCubeFrame(program_, cells_, shown_, HeldCombination(held_));
+            shown_ = LocateCubeFrame(frames_, cells_, shown_, HeldCombination(held_));
         }
         if (until && shown_ == *until) return true;
     }
@@ -145,8 +127,7 @@ bool RigPlayer::RunTo(std::uint64_t end, std::optional<int> until) {
 }
 
 void RigPlayer::Anchor() {
-    anchorSeconds_ = clock_();
-    anchorCycle_ = rig_.Cycle();
+    pace_.Anchor(rig_.Cycle());
 }
 
 PlayerFrame RigPlayer::Frame() const {

@@ -8,9 +8,18 @@
 
 #include "chip/CubePlayer.h"
 #include "chip/CubeRig.h"
+#include "chip/PlayPace.h"
 #include "program/CubeProgram.h"
 
 namespace ledcube::chip {
+
+// A larger cube's frame with the place of its sequence, in program order.
+struct PlacedCubeFrame {
+    const program::CubeFrame* frame;  // in the program, which outlives this
+    SwitchCombination buttons;
+    int sequence;  // from 0
+};
+std::vector<PlacedCubeFrame> PlacedCubeFrames(const program::CubeProgram& program);
 
 // Where a larger cube's frame stands in its program, as a shown frame says it:
 // its number from 1, its sequence and its place there (PlayerFrame's fields).
@@ -19,7 +28,7 @@ PlayerFrame PlaceOfCubeFrame(const program::CubeProgram& program, int index);
 // The frame a pass of these cells shows, from 0: the one at `last` while its
 // cells still show, else the next (going round) with those cells in a sequence
 // the buttons play, else any with those cells; -1 for none.
-int LocateCubeFrame(const program::CubeProgram& program, const CubeCells& cells, int last,
+int LocateCubeFrame(const std::vector<PlacedCubeFrame>& frames, const CubeCells& cells, int last,
                     std::optional<SwitchCombination> held);
 
 // Plays a cube of 4 or more a side on its simulated rig against a clock: the
@@ -47,13 +56,11 @@ class RigPlayer : public ChipPlayer {
 
     CubeRig rig_;
     program::CubeProgram program_;
-    Clock clock_;
+    std::vector<PlacedCubeFrame> frames_;  // the program's, in order
+    PlayPace pace_;
     CubePassDecoder decoder_;
     std::array<bool, 3> held_{};
-    double speed_ = 1.0;
     bool paused_ = false;
-    double anchorSeconds_ = 0;
-    std::uint64_t anchorCycle_ = 0;
     CubeCells cells_;
     double cellsSince_ = 0;
     int shown_ = -1;

@@ -352,11 +352,8 @@ std::vector<CubeCells> RunCubeEffect(const Effect& effect, const SettingValues& 
 std::vector<CellState> RunEffect(const Effect& effect, const SettingValues& values, int frames,
                                  int limitMs) {
     std::vector<CellState> shown;
-    for (const CubeCells& cube : RunCubeEffect(effect, values, frames, 3, limitMs)) {
-        CellState cells;
-        for (int n = 1; n <= kCellCount; ++n) cells.Set(n, cube.Get(n));
-        shown.push_back(cells);
-    }
+    for (const CubeCells& cube : RunCubeEffect(effect, values, frames, kLayerCount, limitMs))
+        shown.push_back(CellStateOf(cube));
     return shown;
 }
 

@@ -114,11 +114,15 @@ QRectF CubeLampCircle(int size, int x, int y, int z, const QRectF& target) {
                   origin.y() + (centreY - lamp / 2) * scale, lamp * scale, lamp * scale);
 }
 
+CubeGlow GlowOf(const CubeCells& cells) {
+    CubeGlow glow{};
+    for (int n = 1; n <= kCellCount; ++n) glow[n - 1] = cells.Get(n) ? 1.0 : 0.0;
+    return glow;
+}
+
 void PaintCubeCells(QPainter& painter, const QRectF& target, const CubeCells& cells) {
     if (cells.Size() == kLayerCount) {
-        CubeGlow glow{};
-        for (int n = 1; n <= kCellCount; ++n) glow[n - 1] = cells.Get(n) ? 1.0 : 0.0;
-        PaintCube(painter, target, glow);
+        PaintCube(painter, target, GlowOf(cells));
         return;
     }
     const int n = cells.Size();

@@ -25,6 +25,9 @@ inline const QColor kLampDark{0x80, 0x00, 0x00};
 // How brightly each of the 27 LEDs shines, LED n at n - 1: 0 dark, 1 lit.
 using CubeGlow = std::array<double, kCellCount>;
 
+// The 3×3×3's lamps lit (1) or dark (0) as its cells say.
+CubeGlow GlowOf(const CubeCells& cells);
+
 // The colour of a lamp between dark (0) and lit (1); out-of-range values are clamped.
 QColor LampColour(double brightness);
 

@@ -55,9 +55,7 @@ void CubeView::SetGlow(const ledcube::CubeGlow& glow) {
 
 void CubeView::ShowCells(const ledcube::CubeCells& cells) {
     if (cells.Size() == ledcube::kLayerCount) {
-        ledcube::CubeGlow glow{};
-        for (int n = 1; n <= ledcube::kCellCount; ++n) glow[n - 1] = cells.Get(n) ? 1.0 : 0.0;
-        SetGlow(glow);
+        SetGlow(ledcube::GlowOf(cells));
         return;
     }
     const bool resized = cells.Size() != size_;

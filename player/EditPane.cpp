@@ -61,13 +61,9 @@ void EditPane::ShowSelected(const std::vector<program::AnimationFrame>& selected
         return;
     }
     const program::AnimationFrame& first = selected.front();
-    const int size = first.cells.Size();
-    durationSays_->setText(
-        QStringLiteral("= ") +
-        QString::fromStdString(
-            size == kLayerCount
-                ? PassesText(first.repeatCount, clockHz)
-                : chip::CubeFrameText(first.repeatCount * kCubePassMs, clockHz, size)));
+    durationSays_->setText(QStringLiteral("= ") +
+                           QString::fromStdString(chip::FramePassesText(first.repeatCount, clockHz,
+                                                                        first.cells.Size())));
 }
 
 }  // namespace ledcube::player

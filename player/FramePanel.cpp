@@ -98,18 +98,10 @@ std::vector<PanelRow> PanelRows(const program::Animation& animation, unsigned cl
     int frame = 0;
     // Frames are numbered within their sequence (or the frames between the
     // same two sequences), as the readout numbers the frame shown: the
-    // number starts again where the sequence changes.
-    // The sequence of each frame, as the readout counts them.
-    std::vector<int> sequenceOf;
+    // number starts again where the sequence changes. A sequence counts from
+    // 1, the frames between sequences are of none (0), as the readout has it.
     int sequences = 0;
-    bool open = false;
-    for (const program::AnimationBlock& block : animation.blocks) {
-        if (block.kind == program::AnimationBlock::Kind::Open) ++sequences;
-        open = block.kind == program::AnimationBlock::Kind::Open ||
-               (open && block.kind != program::AnimationBlock::Kind::Close);
-        if (block.kind == program::AnimationBlock::Kind::Frame)
-            sequenceOf.push_back(open ? sequences : 0);
-    }
+    int lastSequence = -1;  // of the frame before
     int inGroup = 0;
     for (int at = 0; at < static_cast<int>(animation.blocks.size()); ++at) {
         const program::AnimationBlock& block = animation.blocks[static_cast<std::size_t>(at)];
@@ -117,21 +109,20 @@ std::vector<PanelRow> PanelRows(const program::Animation& animation, unsigned cl
             case program::AnimationBlock::Kind::Open:
                 rows.push_back({at, true, false, frame, HeadingText(animation, at), {}});
                 inSequence = true;
+                ++sequences;
                 break;
             case program::AnimationBlock::Kind::Close:
                 inSequence = false;
                 break;
             case program::AnimationBlock::Kind::Frame: {
-                const int passes = block.frame.repeatCount;
-                const auto index = static_cast<std::size_t>(frame);
-                inGroup = index > 0 && sequenceOf[index - 1] == sequenceOf[index] ? inGroup + 1 : 1;
-                const QString number = QString::number(inGroup);
+                const int sequence = inSequence ? sequences : 0;
+                inGroup = sequence == lastSequence ? inGroup + 1 : 1;
+                lastSequence = sequence;
                 const std::string length =
-                    animation.size == kLayerCount
-                        ? PassesText(passes, clockHz)
-                        : chip::CubeFrameText(passes * kCubePassMs, clockHz, animation.size);
+                    chip::FramePassesText(block.frame.repeatCount, clockHz, animation.size);
                 const QString text =
-                    FramePanel::tr("%1    %2").arg(number, QString::fromStdString(length));
+                    FramePanel::tr("%1    %2")
+                        .arg(QString::number(inGroup), QString::fromStdString(length));
                 rows.push_back({at, false, inSequence, frame++, text, block.frame.cells});
                 break;
             }

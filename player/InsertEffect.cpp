@@ -1,48 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's Insert → Effect…: the dialog, and the room the frames would take.
-#include <QAction>
-#include <QCloseEvent>
-#include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMimeData>
-#include <QPushButton>
-#include <QScreen>
-#include <QSplitter>
-#include <QVBoxLayout>
-#include <algorithm>
-
-#include "base/Sysutils.h"
-#include "chip/FirmwareBuild.h"
-#include "chip/WiringCheck.h"
-#include "compact/LiveBuild.h"
 #include "effects/Effect.h"
 #include "firmware/FlashEstimate.h"
-#include "kit/Application.h"
-#include "kit/LampWidget.h"
 #include "kit/Translations.h"
 #include "pipeline/BuildPipeline.h"
-#include "player/AnimationExport.h"
 #include "player/EffectDialog.h"
-#include "player/FlashDialog.h"
-#include "player/FrameClipboard.h"
-#include "player/FramePanel.h"
-#include "player/LayerEditor.h"
-#include "player/LiveControl.h"
-#include "player/NewCubeDialog.h"
-#include "player/PlayerFiles.h"
 #include "player/PlayerWindow.h"
-#include "player/WiringDialog.h"
-#include "program/SimError.h"
-#include "workflow/RecordingWorkflow.h"
 
 namespace ledcube::player {
 

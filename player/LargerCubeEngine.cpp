@@ -10,17 +10,10 @@
 
 namespace ledcube::player {
 
-namespace {
-
-// The longest the chip runs flat out to reach a frame selected.
-constexpr double kMostSkipSeconds = 180;
-
-}  // namespace
-
 void PlayerEngine::LoadLarger(const ProgramToPlay& program) {
     const chip::CubeTarget& target = program.larger->target;
-    const std::string identity = target.chip.id + std::string("\n") + program.text;
-    if (!player_ || identity != playingSource_) {
+    // The program's text names its chip and wiring in its first lines.
+    if (!player_ || program.text != playingSource_) {
         const ScratchFolder scratch;
         const chip::Firmware firmware =
             chip::CompileFirmware(program.text, program.name.toStdString(), scratch, target.chip);
@@ -32,7 +25,7 @@ void PlayerEngine::LoadLarger(const ProgramToPlay& program) {
         player->SetSpeed(speed_);
         player->SetPaused(paused_);
         player_ = std::move(player);
-        playingSource_ = identity;
+        playingSource_ = program.text;
         playingSizes_ = QString::fromStdString(chip::SizesLine(firmware.sizes));
     }
     frames_.reset();
@@ -56,7 +49,7 @@ void PlayerEngine::ShowLargerFrame(int frame) {
         long long ms = 1000;
         for (const program::CubeSequence& sequence : larger.program.sequences)
             for (const program::CubeFrame& each : sequence.frames) ms += 2LL * each.ms;
-        const double seconds = std::min<double>(kMostSkipSeconds, ms / 1000.0);
+        const double seconds = std::min(static_cast<double>(kMostSkipSeconds), ms / 1000.0);
         player_->RunUntilShowing(frame,
                                  static_cast<std::uint64_t>(seconds * larger.target.chip.clockHz));
         player_->SetPaused(true);

@@ -18,10 +18,6 @@ namespace ledcube::player {
 
 namespace {
 
-// How far the chip may run flat out to reach the frame just recorded or
-// selected: three minutes of cube time, which its delay loops passed over (and
-// the compact build's sleep) make quick.
-constexpr std::uint64_t kMostSkipSeconds = 180;
 bool SameFrame(const program::RecordedFrame& a, const program::RecordedFrame& b) {
     return a.repeatCount == b.repeatCount && a.cells == b.cells && a.block == b.block;
 }

@@ -139,6 +139,11 @@ class PlayerEngine : public QObject {
     void RunPosted();
 
   private:
+    // How far the chip may run flat out to reach the frame just recorded or
+    // selected: three minutes of cube time, which its delay loops passed over (and
+    // the compact build's sleep) make quick.
+    static constexpr std::uint64_t kMostSkipSeconds = 180;
+
     void MakeTimers();
     void Load(const ProgramToPlay& program);
     // Builds a larger cube's program for the chip and wiring it names and

@@ -120,26 +120,20 @@ bool PlayerFiles::SaveTo(const QString& path) {
 }
 
 void PlayerFiles::NewProgram() {
-    if (!MayDropEdits()) return;
-    wiringTest_ = false;
-    emit AnotherProgram(false);
-    source_.Forget();
-    document_.New();
-    line_->setText(tr("A new program: not saved yet"));
-    line_->setProperty("path", QString());
+    NewCube(kLayerCount, std::nullopt);
 }
 
 void PlayerFiles::NewCube(int size, const std::optional<chip::CubeTarget>& target) {
-    if (!target) {
-        NewProgram();
-        return;
-    }
     if (!MayDropEdits()) return;
     wiringTest_ = false;
     emit AnotherProgram(false);
     source_.Forget();
-    document_.NewCube(size, *target);
-    line_->setText(tr("A new %1×%1×%1 cube's program: not saved yet").arg(size));
+    if (target)
+        document_.NewCube(size, *target);
+    else
+        document_.New();
+    line_->setText(target ? tr("A new %1×%1×%1 cube's program: not saved yet").arg(size)
+                          : tr("A new program: not saved yet"));
     line_->setProperty("path", QString());
 }
 

@@ -272,7 +272,7 @@ void PlayerWindow::ApplyDuration(const QString& text) {
         return;
     }
     const int size = document_.Size();
-    const int passes = size == kLayerCount ? RepeatCount(duration) : program::CubePasses(duration);
+    const int passes = program::PassesOf(duration, size);
     const QString shortFrame =
         size == kLayerCount
             ? QString::fromStdString(ShortFrameQuestion(duration))

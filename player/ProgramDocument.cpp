@@ -104,20 +104,13 @@ void ProgramDocument::Load(const QString& path, const std::string& fileText,
                        "never writes); it plays as written")
                         .arg(*preview.handEditedLine);
     preview_ = std::move(preview);
-    history_.clear();
-    path_ = path;
-    fileText_ = fileText;
-    editedCopy_ = false;
-    savedByUs_ = false;
     std::vector<int> selection;
     for (const int at : selection_)
         if (at < static_cast<int>(animation.blocks.size()) &&
             animation.blocks[static_cast<std::size_t>(at)].kind !=
                 program::AnimationBlock::Kind::Close)
             selection.push_back(at);
-    fileAnimation_ = animation;
-    target_.reset();
-    Put(animation, selection, Change::Loaded);
+    Begin(path, fileText, animation, std::nullopt, selection);
 }
 
 void ProgramDocument::LoadLarger(const QString& path, const std::string& fileText) {
@@ -133,23 +126,29 @@ void ProgramDocument::LoadLarger(const QString& path, const std::string& fileTex
     preview_ = {};
     preview_.number = 1;
     preview_.count = 1;
+    Begin(path, fileText, program::AnimationOf(read.program), target, {});
+}
+
+void ProgramDocument::NewCube(int size, const chip::CubeTarget& target) {
+    readOnly_.reset();
+    preview_ = {};
+    program::Animation empty{{}, size};
+    program::KeepFramesInSequences(empty, {});
+    Begin({}, {}, empty, target, {});
+}
+
+void ProgramDocument::Begin(const QString& path, const std::string& fileText,
+                            const program::Animation& animation,
+                            const std::optional<chip::CubeTarget>& target,
+                            const std::vector<int>& selection) {
     history_.clear();
     path_ = path;
     fileText_ = fileText;
     editedCopy_ = false;
     savedByUs_ = false;
     target_ = target;
-    fileAnimation_ = program::AnimationOf(read.program);
-    Put(fileAnimation_, {}, Change::Loaded);
-}
-
-void ProgramDocument::NewCube(int size, const chip::CubeTarget& target) {
-    New();
-    target_ = target;
-    program::Animation empty{{}, size};
-    program::KeepFramesInSequences(empty, {});
-    fileAnimation_ = empty;
-    Put(empty, {}, Change::Loaded);
+    fileAnimation_ = animation;
+    Put(animation, selection, Change::Loaded);
 }
 
 std::string ProgramDocument::Text() const {
@@ -159,16 +158,9 @@ std::string ProgramDocument::Text() const {
 }
 
 void ProgramDocument::New() {
-    history_.clear();
     readOnly_.reset();
-    path_.clear();
-    fileText_.clear();
     preview_ = {};
-    fileAnimation_ = {};
-    editedCopy_ = false;
-    savedByUs_ = false;
-    target_.reset();
-    Put({}, {}, Change::Loaded);
+    Begin({}, {}, {}, std::nullopt, {});
 }
 
 bool ProgramDocument::AsInFile() const {

@@ -146,6 +146,11 @@ class ProgramDocument : public QObject {
     QString WhereText(bool asInFile) const;
     void Put(const program::Animation& animation, const std::vector<int>& selection,
              Change change = Change::Edited);
+    // The program read or made afresh, of this file (none: of no file) and
+    // built for `target` (a larger cube's), its history forgotten.
+    void Begin(const QString& path, const std::string& fileText,
+               const program::Animation& animation, const std::optional<chip::CubeTarget>& target,
+               const std::vector<int>& selection);
     // A larger cube's file: its program, chip and wiring.
     void LoadLarger(const QString& path, const std::string& fileText);
     // One step changing the cells of the first frame selected.

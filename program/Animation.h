@@ -19,6 +19,11 @@ constexpr int FramePassMs(int size) {
     return size == kLayerCount ? 15 : kCubePassMs;
 }
 
+// The passes a frame of `ms` lasts on a cube of `size`, as its program counts them.
+inline int PassesOf(int ms, int size) {
+    return size == kLayerCount ? RepeatCount(ms) : CubePasses(ms);
+}
+
 // The block's text as the editor writes it (a 3×3×3's).
 std::string BlockText(const AnimationBlock& block);
 

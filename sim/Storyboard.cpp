@@ -71,11 +71,8 @@ void DrawFrame(QPainter& painter, const StoryboardFrame& frame, int number, QPoi
 void WriteStoryboard(const std::vector<chip::ShownFrame>& frames, const std::vector<long>& rounds,
                      const std::string& title, const std::filesystem::path& png) {
     std::vector<StoryboardFrame> tiles;
-    for (const chip::ShownFrame& frame : frames) {
-        CubeCells cells(kLayerCount);
-        for (int n = 1; n <= kCellCount; ++n) cells.Set(n, frame.cells.Get(n) != 0);
-        tiles.push_back({frame.durationMs, frame.passes, frame.cut, cells});
-    }
+    for (const chip::ShownFrame& frame : frames)
+        tiles.push_back({frame.durationMs, frame.passes, frame.cut, CubeCellsOf(frame.cells)});
     WriteStoryboardOf(tiles, rounds, title, png);
 }
 

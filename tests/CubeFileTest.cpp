@@ -214,7 +214,7 @@ namespace {
 
 // A frame's length as it is said: whole passes of a pass over the layers (at
 // most 8 ms: the slot is whole cycles of the clock), none under one pass.
-TEST(CubeFrameText, SaysThePassesAndHowLongTheyLast) {
+TEST(FramePassesText, SaysThePassesAndHowLongTheyLast) {
     struct Case {
         int ms;
         unsigned clockHz;
@@ -231,7 +231,8 @@ TEST(CubeFrameText, SaysThePassesAndHowLongTheyLast) {
         {80, 1000000, 6, "10 passes ≈ 80.0 ms"},  // 1,333 cycles a slot: 7.998 ms a pass
     };
     for (const Case& c : cases)
-        EXPECT_EQ(chip::CubeFrameText(c.ms, c.clockHz, c.size), c.said) << c.ms << " " << c.size;
+        EXPECT_EQ(chip::FramePassesText(program::CubePasses(c.ms), c.clockHz, c.size), c.said)
+            << c.ms << " " << c.size;
 }
 
 }  // namespace
