@@ -325,9 +325,9 @@ void ProgramDocument::MoveFrames(int step) {
          [step, larger = target_.has_value()](Animation& a, const std::vector<int>& s) {
              std::vector<int> moved = program::MoveFrames(a, s, step);
              // A frame leaving a larger cube's sequence goes on into the next one.
+             // At either end there is none: Edit gives it back its sequence.
              if (larger && program::HasFramesBetweenSequences(a))
                  moved = program::MoveFrames(a, moved, step);
-             if (larger && program::HasFramesBetweenSequences(a)) moved = s;
              return moved;
          });
 }

@@ -203,5 +203,40 @@ TEST(PlayerCube, TheEightCubeWindowShowsTheFrameItsChipShows) {
     }
 }
 
+TEST(PlayerCube, AFrameMovedPastTheEndsOfTheSequencesStaysPutAndSelected) {
+    ProgramDocument document;
+    document.NewCube(4, UnoFor(4));
+    document.Select({0});
+    document.InsertEmptyFrame();
+    document.InsertEmptyFrame();  // O F F C
+    for (const auto& [at, step] : {std::pair{2, 1}, std::pair{1, -1}}) {
+        const program::Animation before = document.Content();
+        document.Select({at});
+        document.MoveFrames(step);
+        EXPECT_EQ(document.Content(), before) << step;
+        EXPECT_EQ(document.Selection(), std::vector<int>{at}) << step;
+    }
+}
+
+TEST(PlayerCube, AFrameMovedOutOfASequenceGoesIntoTheNextOne) {
+    program::CubeProgram two{4, {{SwitchCombination::BP1, {}}, {SwitchCombination::Aucun, {}}}};
+    for (int s = 0; s < 2; ++s) {
+        CubeCells cells(4);
+        cells.Set(s + 1, true);
+        two.sequences[static_cast<std::size_t>(s)].frames.push_back({cells, 80});
+    }
+    ProgramDocument document;
+    document.Load(QStringLiteral("two.c"),
+                  chip::CubeProgramText(two, chip::kUno, UnoFor(4).wiring));
+    document.Select({1});  // O(BP1) F1 C O(Aucun) F2 C
+    document.MoveFrames(1);
+    const program::CubeProgram moved = program::CubeProgramOf(document.Content());
+    ASSERT_EQ(moved.sequences.size(), 2u);
+    EXPECT_TRUE(moved.sequences[0].frames.empty());
+    ASSERT_EQ(moved.sequences[1].frames.size(), 2u);
+    EXPECT_EQ(moved.sequences[1].frames[0], two.sequences[0].frames[0]);
+    EXPECT_EQ(document.Selection(), std::vector<int>{3});
+}
+
 }  // namespace
 }  // namespace ledcube::player
