@@ -58,7 +58,22 @@ void UseLanguage(Language language, Translator translator) {
     chosen.translator = std::move(translator);
 }
 
+namespace {
+
+thread_local int englishScopes = 0;  // InEnglish alive on this thread
+
+}  // namespace
+
+InEnglish::InEnglish() {
+    ++englishScopes;
+}
+
+InEnglish::~InEnglish() {
+    --englishScopes;
+}
+
 Language CurrentLanguage() {
+    if (englishScopes > 0) return Language::English;
     Chosen& chosen = Current();
     const std::lock_guard guard(chosen.lock);
     return chosen.language;
@@ -97,6 +112,7 @@ std::string Text::Str() const {
 }
 
 Text Tr(const char* context, const char* text) {
+    if (englishScopes > 0) return Text(text);
     Translator translator;
     {
         Chosen& chosen = Current();

@@ -24,6 +24,17 @@ using Translator = std::function<std::string(const char* context, const char* te
 void UseLanguage(Language language, Translator translator);
 Language CurrentLanguage();
 
+// While one lives, this thread writes English: Tr gives the English text and
+// numbers take English marks. For what goes into a generated file, which
+// reads the same whatever the user's language.
+class InEnglish {
+  public:
+    InEnglish();
+    ~InEnglish();
+    InEnglish(const InEnglish&) = delete;
+    InEnglish& operator=(const InEnglish&) = delete;
+};
+
 // A text the user reads, with its markers %1 … %9 filled in: the first Arg()
 // fills the lowest-numbered marker of the text, the next one the next, wherever
 // they stand (a translation may reorder them). Every marker is filled in one

@@ -300,6 +300,7 @@ std::string CubeDriverText(const Chip& chip, const CubeWiring& wiring, bool held
 
 std::string CubeProgramText(const program::CubeProgram& program, const Chip& chip,
                             const CubeWiring& wiring) {
+    const InEnglish english;  // the file reads the same in every language
     return Head(program, chip, wiring) + std::string(program::kCubeTableOpen) + "\n" +
            program::CubeRowsText(program) + std::string(program::kCubeTableClose) + "\n" +
            "#define LEDCUBE_ROWS (sizeof ledcube_show / sizeof ledcube_show[0])\n" +

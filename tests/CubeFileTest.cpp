@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "base/Language.h"
 #include "chip/CubeFirmware.h"
 #include "chip/WiringCheck.h"
 #include "program/ProgramReader.h"
@@ -47,6 +48,25 @@ TEST(CubeProgramFile, WrittenReadAndWrittenAgainIsTheSame) {
             EXPECT_EQ(std::string(named.chip.id), chip.id);
             EXPECT_EQ(named.wiring, wiring);
             EXPECT_EQ(chip::CubeProgramText(read.program, named.chip, named.wiring), text);
+        }
+}
+
+// A program written by a user in French is the same file as in English: the
+// player reads it as its own whatever the language.
+TEST(CubeProgramFile, IsTheSameInEveryLanguage) {
+    for (const chip::Chip& chip : {chip::kUno, chip::WithClock(chip::kAtmega644p, 7372800)})
+        for (const int size : {4, 8}) {
+            const program::CubeProgram sized = Program(size, 3);
+            const chip::CubeWiring wiring = *chip::DefaultCubeWiring(chip, size);
+            const std::string english = chip::CubeProgramText(sized, chip, wiring);
+            UseLanguage(Language::French, [](const char*, const char* text) {
+                return std::string("«") + text + "»";
+            });
+            const std::string french = chip::CubeProgramText(sized, chip, wiring);
+            const std::string said = Tr("Wiring", "columns on %1 to %2");
+            UseLanguage(Language::English, nullptr);
+            EXPECT_EQ(said.front(), '\xC2') << "the language was French meanwhile";
+            EXPECT_EQ(french, english) << chip.id << " " << size;
         }
 }
 
