@@ -132,7 +132,7 @@ void PlayerFiles::NewCube(int size, const std::optional<chip::CubeTarget>& targe
         document_.NewCube(size, *target);
     else
         document_.New();
-    line_->setText(target ? tr("A new %1×%1×%1 cube's program: not saved yet").arg(size)
+    line_->setText(target ? tr("A new program for a cube of %1×%1×%1: not saved yet").arg(size)
                           : tr("A new program: not saved yet"));
     line_->setProperty("path", QString());
 }

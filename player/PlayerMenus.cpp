@@ -75,7 +75,7 @@ void PlayerMenus::MakeFileMenu(const WindowCommands& c) {
     AddAll(bar_->addMenu(tr("&File")),
            {
                {"new", tr("&New program"), {QKeySequence::New}, c.newProgram},
-               {"new-cube", tr("New c&ube…"), {}, c.newCube},
+               {"new-cube", tr("New cu&be…"), {}, c.newCube},
                {"open", tr("&Open…"), {QKeySequence::Open}, c.open},
                {"recent", {}, {}, {}, c.recent},
                {"programs", {}, {}, {}, c.programs},

@@ -177,8 +177,9 @@ QString ProgramDocument::WhereText() const {
 
 QString ProgramDocument::WhereText(bool asInFile) const {
     if (target_)
-        return (asInFile ? tr("a %1×%1×%1 cube's program for the %2")
-                         : tr("a %1×%1×%1 cube's program for the %2, as edited in the player"))
+        return (asInFile
+                    ? tr("the program of a cube of %1×%1×%1 for the %2")
+                    : tr("the program of a cube of %1×%1×%1 for the %2, as edited in the player"))
             .arg(Size())
             .arg(QString::fromUtf8(target_->chip.name));
     if (!asInFile) return tr("the program as edited in the player");

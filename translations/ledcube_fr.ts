@@ -1622,8 +1622,8 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 <context>
     <name>ledcube::player::PlayerMenus</name>
     <message>
-        <source>New c&amp;ube…</source>
-        <translation>Nouveau c&amp;ube…</translation>
+        <source>New cu&amp;be…</source>
+        <translation>Nouveau cu&amp;be…</translation>
     </message>
     <message>
         <source>Pro&amp;gram of the file</source>
@@ -1773,7 +1773,7 @@ Set this duration anyway?</source>
 Donner quand même cette durée ?</translation>
     </message>
     <message>
-        <source>A %1×%1×%1 cube&apos;s program is built for the chip and wiring its file names: the %2</source>
+        <source>The program of a cube of %1×%1×%1 is built for the chip and wiring its file names: the %2</source>
         <translation>Le programme d&apos;un cube de %1×%1×%1 est construit pour la puce et le câblage que son fichier nomme : %2</translation>
     </message>
     <message>
@@ -2300,7 +2300,7 @@ Donner quand même cette durée ?</translation>
 <context>
     <name>ledcube::player::PlayerFiles</name>
     <message>
-        <source>A new %1×%1×%1 cube&apos;s program: not saved yet</source>
+        <source>A new program for a cube of %1×%1×%1: not saved yet</source>
         <translation>Un nouveau programme de cube de %1×%1×%1 : pas encore enregistré</translation>
     </message>
     <message>
@@ -2347,11 +2347,11 @@ Donner quand même cette durée ?</translation>
 <context>
     <name>ledcube::player::ProgramDocument</name>
     <message>
-        <source>a %1×%1×%1 cube&apos;s program for the %2, as edited in the player</source>
+        <source>the program of a cube of %1×%1×%1 for the %2, as edited in the player</source>
         <translation>le programme d&apos;un cube de %1×%1×%1 pour %2, tel que modifié dans le lecteur</translation>
     </message>
     <message>
-        <source>a %1×%1×%1 cube&apos;s program for the %2</source>
+        <source>the program of a cube of %1×%1×%1 for the %2</source>
         <translation>le programme d&apos;un cube de %1×%1×%1 pour %2</translation>
     </message>
     <message>
@@ -2500,11 +2500,11 @@ Donner quand même cette durée ?</translation>
     </message>
     <message>
         <source>Layer on</source>
-        <translation>Couche allumée</translation>
+        <translation>Allumer la couche</translation>
     </message>
     <message>
         <source>Layer off</source>
-        <translation>Couche éteinte</translation>
+        <translation>Éteindre la couche</translation>
     </message>
     <message>
         <source>Layer %1</source>
