@@ -90,6 +90,16 @@ long CubeRoundPasses(const program::CubeProgram& program, SwitchCombination butt
     return passes;
 }
 
+std::vector<long> CubeRounds(const std::vector<chip::CubeShownFrame>& frames, long roundPasses) {
+    std::vector<long> rounds;
+    long passes = 0;
+    for (const chip::CubeShownFrame& frame : frames) {
+        rounds.push_back(roundPasses > 0 ? passes / roundPasses + 1 : 1);
+        passes += frame.passes;
+    }
+    return rounds;
+}
+
 std::optional<std::string> CubeRunDifference(const CubeRun& run,
                                              const program::CubeProgram& program,
                                              unsigned slotCycles) {
@@ -139,6 +149,16 @@ std::optional<std::string> CubeRunDifference(const CubeRun& run,
     return PassDifference(run, slotCycles);
 }
 
+double CubeProofMs(const program::CubeProgram& program, SwitchCombination buttons,
+                   const chip::Chip& chip) {
+    long longest = 0;
+    for (const program::CubeFrame& frame : program::FramesUnder(program, buttons))
+        longest = std::max<long>(longest, program::CubePasses(frame.ms));
+    // A round and its longest frame more, and a pass to begin.
+    return (CubeRoundPasses(program, buttons) + longest + 3) *
+           chip::CubePassMs(chip.clockHz, program.size);
+}
+
 void ProveCubeBuild(const chip::Firmware& firmware, const chip::Chip& chip,
                     const chip::CubeWiring& wiring, const program::CubeProgram& program,
                     const CubeRun* known) {
@@ -159,13 +179,8 @@ void ProveCubeBuild(const chip::Firmware& firmware, const chip::Chip& chip,
                 .Arg(Decimal(chip::ChainRegisters(wiring) * kSimulatedSpiByteMs, 1))
                 .Arg(chip::ClockText(chip.clockHz))
                 .Arg(Decimal(slotMs, 2)));
-    const double passMs = chip::CubePassMs(chip.clockHz, program.size);
     for (const SwitchCombination buttons : HeldCombinations(wiring)) {
-        long longest = 0;
-        for (const program::CubeFrame& frame : program::FramesUnder(program, buttons))
-            longest = std::max<long>(longest, program::CubePasses(frame.ms));
-        // A round and its longest frame more, and a pass to begin.
-        const double ms = (CubeRoundPasses(program, buttons) + longest + 3) * passMs;
+        const double ms = CubeProofMs(program, buttons, chip);
         const bool reuse = known != nullptr && known->buttons == buttons && known->ms >= ms;
         const CubeRun run = reuse ? *known : RunCube(firmware, chip, wiring, buttons, ms);
         if (const std::optional<std::string> difference = CubeRunDifference(run, program, slot))

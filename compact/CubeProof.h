@@ -29,6 +29,10 @@ std::vector<SwitchCombination> HeldCombinations(const chip::CubeWiring& wiring);
 // The passes of one round of the frames that play under the buttons.
 long CubeRoundPasses(const program::CubeProgram& program, SwitchCombination buttons);
 
+// For each frame shown, the round of the sequence it belongs to (1 for the
+// first), counted by passes; all 1 when the round is unknown (0).
+std::vector<long> CubeRounds(const std::vector<chip::CubeShownFrame>& frames, long roundPasses);
+
 // What is wrong with a run against the program, first thing first, or nothing:
 // the frames shown (those with the same cells in a row as one) must be the
 // program's under those buttons, round after round, each for its passes (the
@@ -38,6 +42,11 @@ long CubeRoundPasses(const program::CubeProgram& program, SwitchCombination butt
 std::optional<std::string> CubeRunDifference(const CubeRun& run,
                                              const program::CubeProgram& program,
                                              unsigned slotCycles);
+
+// How long the proof runs a build under `buttons`: a round of the frames, its
+// longest frame more and a pass to begin.
+double CubeProofMs(const program::CubeProgram& program, SwitchCombination buttons,
+                   const chip::Chip& chip);
 
 // Proves a build before it is written or flashed: run on its simulated chip
 // under each combination the wiring holds, for a round of the frames and a

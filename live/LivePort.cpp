@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compact/CubeLive.h"
 #include "compact/LiveBuild.h"
 
 namespace ledcube::live {
@@ -98,13 +99,20 @@ void LivePort::ShowFrame(std::vector<std::uint8_t> frame, double due) {
 }
 
 void LivePort::Follow(const chip::PlayerFrame& frame) {
-    if (followed_ == frame.cells) return;
-    followed_ = frame.cells;
+    // A cube of 4 or more a side shows the cells of `larger`, the 3×3×3 `cells`.
+    const bool larger = frame.larger.Size() > kLayerCount;
+    if (larger ? followedLarger_ == frame.larger : followed_ == frame.cells) return;
     // The pass that showed the cells ended up to a tick ago: the cube shows
     // them a tick and a little after that; after a step or a run flat out, at once.
     constexpr double kMarginSeconds = 0.002;
-    const double now = clock_();
-    Show(frame.cells, std::min(frame.cellsSince, now) + kLiveTickMs / 1000.0 + kMarginSeconds);
+    const double due = std::min(frame.cellsSince, clock_()) + kLiveTickMs / 1000.0 + kMarginSeconds;
+    if (larger) {
+        followedLarger_ = frame.larger;
+        ShowFrame(compact::CubeLiveFrame(frame.larger), due);
+        return;
+    }
+    followed_ = frame.cells;
+    Show(frame.cells, due);
 }
 
 void LivePort::Service() {

@@ -41,7 +41,8 @@ class LivePort : public QObject {
     void Show(const CellState& cells, double due);
     // A frame as the protocol's bytes, due on the cube at `due`.
     void ShowFrame(std::vector<std::uint8_t> frame, double due);
-    // Shows the cells of the chip's last pass when they changed, looked at
+    // Shows the cells of the chip's last pass when they changed (a larger
+    // cube's as version 2's frames), looked at
     // every kLiveTickMs, so that each frame lasts on the cube as on the chip.
     void Follow(const chip::PlayerFrame& frame);
 
@@ -72,6 +73,7 @@ class LivePort : public QObject {
     QTimer timer_;
     QString said_;
     std::optional<CellState> followed_;
+    std::optional<CubeCells> followedLarger_;
 };
 
 }  // namespace ledcube::live

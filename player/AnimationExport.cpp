@@ -9,9 +9,19 @@
 #include "gif/AnimatedGif.h"
 #include "kit/Translations.h"
 #include "pipeline/BuildPipeline.h"
-#include "player/Background.h"
 
 namespace ledcube::player {
+
+namespace {
+
+Exported ExportedOf(const std::vector<double>& durations) {
+    Exported exported;
+    exported.frames = static_cast<int>(durations.size());
+    for (const double ms : durations) exported.ms += ms;
+    return exported;
+}
+
+}  // namespace
 
 Exported ExportAnimation(const std::string& program, const std::string& name,
                          const chip::Chip& chip, SwitchCombination buttons,
@@ -23,30 +33,41 @@ Exported ExportAnimation(const std::string& program, const std::string& name,
         plan.chip = chip;
         const pipeline::BuildOutcome outcome =
             pipeline::TryBuildProgram({preview.text, preview.frames, name}, plan);
-        if (!outcome.built) return {{}, QString::fromStdString(outcome.problem)};
-        return {gif::ExportAnimation(outcome.built->firmware.hex, preview.frames, buttons, chip,
-                                     gif::GifTitle(name, buttons, chip), gif::kGifSize, gif),
-                {}};
+        if (!outcome.built) return {0, 0, QString::fromStdString(outcome.problem)};
+        std::vector<double> durations;
+        for (const chip::ShownFrame& frame :
+             gif::ExportAnimation(outcome.built->firmware.hex, preview.frames, buttons, chip,
+                                  gif::GifTitle(name, buttons, chip), gif::kGifSize, gif))
+            durations.push_back(frame.durationMs);
+        return ExportedOf(durations);
     } catch (const std::exception& error) {
-        return {{}, QString::fromUtf8(error.what())};
+        return {0, 0, QString::fromUtf8(error.what())};
     }
 }
 
-void ExportInBackground(QObject* context, std::string program, std::string name, chip::Chip chip,
-                        SwitchCombination buttons, QString gif,
-                        std::function<void(const Exported&)> done) {
-    RunInBackground(
-        context,
-        [program = std::move(program), name = std::move(name), chip, buttons, gif] {
-            return ExportAnimation(program, name, chip, buttons, gif.toStdString());
-        },
-        std::move(done));
+Exported ExportCubeAnimation(const pipeline::CubeSource& source, SwitchCombination buttons,
+                             const std::string& gif) {
+    try {
+        const std::vector<chip::CubeShownFrame> shown = pipeline::CubeRoundShown(source, buttons);
+        const double hz = source.target.chip.clockHz;
+        std::vector<gif::AnimationPicture> pictures;
+        std::vector<double> durations;
+        for (const chip::CubeShownFrame& frame : shown) {
+            const double start = 1000.0 * static_cast<double>(frame.start - shown.front().start);
+            pictures.push_back(
+                {start / hz, 1000.0 * static_cast<double>(frame.cycles) / hz, frame.cells});
+            durations.push_back(pictures.back().durationMs);
+        }
+        gif::WriteAnimation(pictures, gif::GifTitle(source.fileName, buttons, source.target.chip),
+                            gif::kGifSize, gif);
+        return ExportedOf(durations);
+    } catch (const std::exception& error) {
+        return {0, 0, QString::fromUtf8(error.what())};
+    }
 }
 
 QString ExportedSentence(const Exported& exported, const QString& gif, SwitchCombination buttons) {
-    double ms = 0;
-    for (const chip::ShownFrame& frame : exported.frames) ms += frame.durationMs;
-    const auto count = static_cast<long long>(exported.frames.size());
+    const auto count = static_cast<long long>(exported.frames);
     const QString frames =
         LocalPlural(count, QCoreApplication::translate("AnimationExport", "%1 frame"),
                     QCoreApplication::translate("AnimationExport", "%1 frames"))
@@ -54,7 +75,7 @@ QString ExportedSentence(const Exported& exported, const QString& gif, SwitchCom
     return QCoreApplication::translate("AnimationExport", "Wrote %1: %2, %3 s under %4.")
         .arg(QDir::toNativeSeparators(gif))
         .arg(frames)
-        .arg(QString::fromStdString(Decimal(ms / 1000, 1)))
+        .arg(QString::fromStdString(Decimal(exported.ms / 1000, 1)))
         .arg(QString::fromLatin1(CombinationName(buttons)));
 }
 

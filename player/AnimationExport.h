@@ -10,12 +10,15 @@
 #include "chip/Chips.h"
 #include "chip/ShowDecoder.h"
 #include "firmware/FirmwareText.h"
+#include "pipeline/CubeBuild.h"
 
 namespace ledcube::player {
 
-// What an export made: the frames drawn, or why there are none.
+// What an export made: how many frames it drew and how long they last, or
+// why there are none.
 struct Exported {
-    std::vector<chip::ShownFrame> frames;
+    int frames = 0;
+    double ms = 0;
     QString problem;
 };
 
@@ -26,11 +29,11 @@ struct Exported {
 Exported ExportAnimation(const std::string& program, const std::string& name,
                          const chip::Chip& chip, SwitchCombination buttons, const std::string& gif);
 
-// Runs ExportAnimation on a thread of its own; `done` gets its result on the
-// thread of `context`, unless the context is gone by then.
-void ExportInBackground(QObject* context, std::string program, std::string name, chip::Chip chip,
-                        SwitchCombination buttons, QString gif,
-                        std::function<void(const Exported&)> done);
+// The same of a cube of 4 or more a side: its program built for the chip and
+// wiring it names, proven, and one round of what the simulated chip shows
+// under `buttons` drawn.
+Exported ExportCubeAnimation(const pipeline::CubeSource& source, SwitchCombination buttons,
+                             const std::string& gif);
 
 // "Wrote ~/D/cube1.gif: 12 frames, 3.1 s under BP1."
 QString ExportedSentence(const Exported& exported, const QString& gif, SwitchCombination buttons);

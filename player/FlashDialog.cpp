@@ -18,6 +18,7 @@
 #include "chip/Avrdude.h"
 #include "chip/ChildProcess.h"
 #include "chip/FirmwareBuild.h"
+#include "compact/CubeLive.h"
 #include "compact/LiveBuild.h"
 #include "player/Background.h"
 #include "program/SimError.h"
@@ -273,14 +274,17 @@ void FlashDialog::Flash() {
     plan.kind = compact_->isChecked() ? pipeline::BuildKind::Compact
                                       : pipeline::BuildKind::UnrolledElseCompact;
     plan.chip = ChosenChip();
-    const auto build = [live = live_, plan,
+    const auto build = [live = live_, plan, cube = cube_,
                         source = pipeline::BuildSource{program_, frames_, name_.toStdString()}] {
+        if (!live && cube) return pipeline::TryBuildCube(*cube);
         if (!live) return pipeline::TryBuildProgram(source, plan);
         pipeline::BuildOutcome outcome;
         try {
             auto folder = std::make_shared<const ScratchFolder>();
             auto built = std::make_shared<pipeline::BuiltProgram>();
-            built->firmware = compact::BuildLiveProgram(plan.chip, *folder);
+            built->firmware = cube ? compact::BuildCubeLiveProgram(cube->target.chip,
+                                                                   cube->target.wiring, *folder)
+                                   : compact::BuildLiveProgram(plan.chip, *folder);
             built->folders.push_back(folder);
             outcome.built = built;
         } catch (const std::exception& error) {
@@ -398,6 +402,20 @@ void FlashDialog::ChooseLiveProgram() {
     buildNote_->setText(
         tr("The live program shows on the cube what the player shows, and sends back its "
            "buttons. Put on the cube… puts the animation's own program back."));
+}
+
+void FlashDialog::ForLargerCube(pipeline::CubeSource source) {
+    given_ = source.target.chip;
+    chips_->setCurrentIndex(chips_->findData(QString::fromLatin1(given_.id)));
+    chips_->setEnabled(false);
+    chips_->setToolTip(
+        tr("The program of a cube of %1×%1×%1 is built for the chip and wiring its file names: "
+           "%2")
+            .arg(source.program.size)
+            .arg(QString::fromStdString(
+                chip::CubeWiringSummary(source.target.chip, source.target.wiring))));
+    form_->setRowVisible(3, false);  // the build: a larger cube's program has one
+    cube_ = std::move(source);
 }
 
 void FlashDialog::Cancel() {

@@ -13,6 +13,7 @@
 #include "chip/Avrdude.h"
 #include "chip/Chips.h"
 #include "pipeline/BuildPipeline.h"
+#include "pipeline/CubeBuild.h"
 #include "program/ProgramReader.h"
 
 class QComboBox;
@@ -66,6 +67,9 @@ class FlashDialog : public QDialog {
     // first, rather than the program.
     void ChooseLiveProgram();
     bool LiveProgramChosen() const { return live_; }
+    // Puts a cube of 4 or more a side's program on it: built for the chip and
+    // wiring its file names, which stay chosen, and proven first.
+    void ForLargerCube(pipeline::CubeSource source);
 
   signals:
     // avrdude wrote and verified the build.
@@ -92,6 +96,7 @@ class FlashDialog : public QDialog {
     std::string program_;
     QString name_;
     std::optional<std::vector<program::RecordedFrame>> frames_;
+    std::optional<pipeline::CubeSource> cube_;
     QFormLayout* form_ = nullptr;
     QComboBox* chips_;
     QComboBox* programmers_;

@@ -5,6 +5,8 @@
 #include "base/TextFile.h"
 #include "chip/FirmwareBuild.h"
 #include "chip/RigPlayer.h"
+#include "compact/CubeLive.h"
+#include "live/LivePort.h"
 #include "player/PlayerEngine.h"
 #include "program/SimError.h"
 
@@ -56,6 +58,21 @@ void PlayerEngine::ShowLargerFrame(int frame) {
     }
     ApplyButtons();
     Publish();
+}
+
+std::unique_ptr<live::LivePort> PlayerEngine::NewLivePort(const QString& port) const {
+    if (!program_ || !program_->larger)
+        return std::make_unique<live::LivePort>(chip_, port, clock_);
+    const chip::CubeTarget& target = program_->larger->target;
+    return std::make_unique<live::LivePort>(target.chip, port, clock_,
+                                            compact::CubeLiveHello(target.chip, target.wiring),
+                                            compact::CubeLiveFrame(CubeCells(target.wiring.size)));
+}
+
+std::string PlayerEngine::LiveFor() const {
+    if (!program_ || !program_->larger) return chip_.id;
+    const chip::CubeTarget& target = program_->larger->target;
+    return compact::CubeLiveHello(target.chip, target.wiring);
 }
 
 }  // namespace ledcube::player

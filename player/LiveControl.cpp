@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "compact/CubeLive.h"
 #include "compact/LiveBuild.h"
 #include "player/CubePane.h"
 #include "player/FlashDialog.h"
@@ -23,11 +24,19 @@ void LiveControl::Resume() {
     post_([port = port](PlayerEngine& engine) { engine.StartLive(port); });
 }
 
-void LiveControl::PutOnTheCube() {
+FlashDialog* LiveControl::NewDialog(bool live) {
     auto* dialog = new FlashDialog(program_.text(), program_.name(), pane_->ChosenChip(), window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // The programmer and port of the last time, and this time's for the next.
+    if (std::optional<pipeline::CubeSource> cube = program_.cube())
+        dialog->ForLargerCube(std::move(*cube));
+    if (live) dialog->ChooseLiveProgram();
     if (!programmer.isEmpty()) dialog->ChooseProgrammer(programmer);
+    return dialog;
+}
+
+void LiveControl::PutOnTheCube() {
+    auto* dialog = NewDialog(false);
+    // The programmer and port of the last time, and this time's for the next.
     if (!port.isEmpty()) dialog->SetPort(port);
     const bool wasLive = Pause();
     auto flashed = std::make_shared<bool>(false);
@@ -59,7 +68,10 @@ bool LiveControl::Pause() {
 }
 
 bool LiveControl::Refuse(const chip::Chip& chip) {
-    const std::optional<std::string> problem = compact::LiveProblem(chip);
+    const std::optional<pipeline::CubeSource> cube = program_.cube();
+    const std::optional<std::string> problem =
+        cube ? compact::CubeLiveProblem(cube->target.chip, cube->target.wiring)
+             : compact::LiveProblem(chip);
     if (!problem) return false;
     pane_->SetLive(false);
     questions_.warn(QString::fromStdString(*problem));
@@ -100,10 +112,7 @@ void LiveControl::Show(const LiveNews& live) {
 void LiveControl::PutLiveProgram(const QString& onPort) {
     Pause();
     asked_ = true;
-    auto* dialog = new FlashDialog(program_.text(), program_.name(), pane_->ChosenChip(), window_);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->ChooseLiveProgram();
-    if (!programmer.isEmpty()) dialog->ChooseProgrammer(programmer);
+    FlashDialog* dialog = NewDialog(true);
     dialog->SetPort(onPort.isEmpty() ? port : onPort);
     auto flashed = std::make_shared<bool>(false);
     connect(dialog, &FlashDialog::Flashed, this, [this, dialog, flashed] {

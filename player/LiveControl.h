@@ -4,9 +4,11 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "chip/Chips.h"
+#include "pipeline/CubeBuild.h"
 #include "player/PlayerEngine.h"
 #include "player/PlayerQuestions.h"
 
@@ -15,6 +17,7 @@ class QWidget;
 namespace ledcube::player {
 
 class CubePane;
+class FlashDialog;
 
 // Puts programs on the real cube and keeps it live: Put on the cube…, Live
 // on and off, the live program offered to a board that runs something else,
@@ -23,10 +26,12 @@ class LiveControl : public QObject {
     Q_OBJECT
 
   public:
-    // What the cube gets: the program as it would be flashed, and its name.
+    // What the cube gets: the program as it would be flashed, its name, and
+    // for a cube of 4 or more a side, the program as it is built.
     struct Program {
         std::function<std::string()> text;
         std::function<QString()> name;
+        std::function<std::optional<pipeline::CubeSource>()> cube;
     };
     using Post = std::function<void(std::function<void(PlayerEngine&)>)>;
 
@@ -46,6 +51,8 @@ class LiveControl : public QObject {
   private:
     // Says why the chip's wiring cannot be live and unticks Live; false when it can.
     bool Refuse(const chip::Chip& chip);
+    // A new Put on the cube dialog for the program, or its live program.
+    FlashDialog* NewDialog(bool live);
     // Puts the live program on the cube on `port` (or one chosen in the dialog), then goes live.
     void PutLiveProgram(const QString& port);
     // Stops the live session while the cube is flashed, if Live is ticked; whether it was.

@@ -115,6 +115,8 @@ void PlayerEngine::Play(const ProgramToPlay& program, int edit) {
     }
     program_ = program;
     Load(program);
+    // A program for another cube: the cube on the port is asked again.
+    if (live_ && LiveFor() != liveFor_) StartLive(QString(livePort_));
 }
 
 void PlayerEngine::Drop(const QString& problem) {
@@ -364,7 +366,8 @@ void PlayerEngine::Publish() {
 void PlayerEngine::StartLive(const QString& port) {
     StopLive();
     livePort_ = port;
-    live_ = std::make_unique<live::LivePort>(chip_, port, clock_);
+    live_ = NewLivePort(port);
+    liveFor_ = LiveFor();
     connect(live_.get(), &live::LivePort::Changed, this, &PlayerEngine::TellLive);
     connect(live_.get(), &live::LivePort::ButtonsReported, this, [this](int bits) {
         cubeHeld_ = bits;

@@ -166,6 +166,12 @@ class PlayerEngine : public QObject {
     std::array<bool, 3> UserHeld() const;
 
     void TellLive();
+    // A live port for what plays: a larger cube's speaks the live protocol of
+    // its size, for the chip and wiring its program names.
+    std::unique_ptr<live::LivePort> NewLivePort(const QString& port) const;
+    // What the live program on the cube must be for what plays: another
+    // needs the cube asked again.
+    std::string LiveFor() const;
     // Gives the live cube the cells the chip shows, when they changed.
     void FeedLive(const chip::PlayerFrame& frame);
 
@@ -191,7 +197,8 @@ class PlayerEngine : public QObject {
     int tickMs_ = 40;
     std::unique_ptr<live::LivePort> live_;
     QString livePort_;
-    int cubeHeld_ = 0;  // the buttons held on the live cube
+    std::string liveFor_;  // LiveFor() when the live port was made
+    int cubeHeld_ = 0;     // the buttons held on the live cube
 };
 
 }  // namespace ledcube::player

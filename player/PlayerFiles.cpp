@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "chip/CubeFirmware.h"
 #include "chip/WiringCheck.h"
 #include "kit/Application.h"
 #include "player/PlayerSettings.h"
@@ -143,13 +144,24 @@ void PlayerFiles::ReloadFile() {
 
 void PlayerFiles::PlayWiringTest() {
     if (!MayDropEdits()) return;
+    // A larger cube's test is for the chip and wiring its program names.
+    const std::optional<chip::CubeTarget> target = document_.Target();
     wiringTest_ = true;
     emit AnotherProgram(true);
     source_.Forget();
-    document_.Load(kWiringTestName, chip::WiringTestProgram());
+    document_.Load(kWiringTestName, target ? chip::CubeProgramText(
+                                                 chip::CubeWiringTest(target->chip, target->wiring),
+                                                 target->chip, target->wiring)
+                                           : chip::WiringTestProgram());
     line_->setText(
-        tr("The wiring test: each LED alone in turn, then each layer and the whole "
-           "cube; a button held lights its layer. Compare the real cube."));
+        target ? tr("The wiring test of the %1×%1×%1 cube wired as %2: each LED alone in turn, "
+                    "then each layer and the whole cube; a button held lights its layer. Compare "
+                    "the real cube.")
+                     .arg(target->wiring.size)
+                     .arg(QString::fromStdString(
+                         chip::CubeWiringSummary(target->chip, target->wiring)))
+               : tr("The wiring test: each LED alone in turn, then each layer and the whole "
+                    "cube; a button held lights its layer. Compare the real cube."));
     line_->setProperty("path", QString());
     window_->setWindowTitle(tr("Wiring test — LED cube player"));
 }

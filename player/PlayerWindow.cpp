@@ -32,6 +32,7 @@
 #include "kit/Translations.h"
 #include "pipeline/BuildPipeline.h"
 #include "player/AnimationExport.h"
+#include "player/Background.h"
 #include "player/EffectDialog.h"
 #include "player/FlashDialog.h"
 #include "player/FrameClipboard.h"
@@ -62,7 +63,8 @@ PlayerWindow::PlayerWindow(chip::Clock clock, QWidget* parent)
       editPane_(new EditPane(this)),
       live_(new LiveControl(
           this, cubePane_, questions_,
-          {[this] { return ProgramToFlash(); }, [this] { return document_.Name(); }},
+          {[this] { return ProgramToFlash(); }, [this] { return document_.Name(); },
+           [this] { return CubeSourceOf(document_.ToPlay()); }},
           [this](std::function<void(PlayerEngine&)> command) { Post(std::move(command)); })) {
     setWindowTitle(tr("LED cube player"));
     setAcceptDrops(true);
@@ -379,39 +381,6 @@ void PlayerWindow::UpdateEditState() {
         document_.ReadOnlyReason() || program::FrameCount(document_.Content()) > 0,
         document_.SavesCleanCopy());
     files_->EnableMenus(recent_, programs_);
-}
-
-std::string PlayerWindow::ProgramToFlash() const {
-    return document_.ToPlay().text;
-}
-
-void PlayerWindow::PutOnTheCube() {
-    if (Action(QStringLiteral("put-on-cube"))->isEnabled()) live_->PutOnTheCube();
-}
-
-void PlayerWindow::ExportAnimation() {
-    const std::optional<SwitchCombination> buttons =
-        chip::HeldCombination(BitsToButtons(cubePane_->ChipHeldBits()));
-    if (!buttons) {
-        questions_.warn(
-            tr("Hold one button, or none, for the animation: the cube plays no sequence under "
-               "several."));
-        return;
-    }
-    const QFileInfo program(document_.Path().isEmpty()
-                                ? QDir::home().filePath(QStringLiteral("new.c"))
-                                : document_.Path());
-    const QString gif = questions_.gifName(
-        program.dir().filePath(program.completeBaseName() + QStringLiteral(".gif")));
-    if (gif.isEmpty()) return;
-    ExportInBackground(
-        this, ProgramToFlash(), program.fileName().toStdString(), cubePane_->ChosenChip(), *buttons,
-        gif, [this, gif, combination = *buttons](const Exported& exported) {
-            if (!exported.problem.isEmpty())
-                questions_.warn(tr("The animation was not written: %1").arg(exported.problem));
-            else
-                questions_.tell(ExportedSentence(exported, gif, combination));
-        });
 }
 
 void PlayerWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chip/CubeWiring.h"
+#include "pipeline/CubeBuild.h"
 #include "program/CubeProgram.h"
 #include "program/ProgramReader.h"
 
@@ -35,5 +36,12 @@ struct ProgramToPlay {
     // user's buttons alone.
     bool another = false;
 };
+
+// A cube of 4 or more a side's program as it is built; none for the 3×3×3.
+inline std::optional<pipeline::CubeSource> CubeSourceOf(const ProgramToPlay& program) {
+    if (!program.larger) return std::nullopt;
+    return pipeline::CubeSource{program.text, program.larger->program, program.larger->target,
+                                program.name.toStdString()};
+}
 
 }  // namespace ledcube::player

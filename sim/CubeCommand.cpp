@@ -107,23 +107,11 @@ void WriteHex(const SimOptions& options, const chip::Firmware& firmware, const c
             << "\n";
 }
 
-// For each frame shown, the round of the sequence it belongs to (1 for the
-// first), counted by passes; all 1 when the round is unknown (0).
-std::vector<long> CubeRounds(const std::vector<chip::CubeShownFrame>& frames, long roundPasses) {
-    std::vector<long> rounds;
-    long passes = 0;
-    for (const chip::CubeShownFrame& frame : frames) {
-        rounds.push_back(roundPasses > 0 ? passes / roundPasses + 1 : 1);
-        passes += frame.passes;
-    }
-    return rounds;
-}
-
 // The storyboard (--png) and the animated GIF (--gif, one round unless --ms says) of a run.
 void WritePictures(const SimOptions& options, const compact::CubeRun& run, long roundPasses,
                    const std::string& name, const chip::Chip& chip, const std::string& sizes) {
     const std::vector<chip::CubeShownFrame> frames = chip::CubeFrames(run.passes);
-    const std::vector<long> rounds = CubeRounds(frames, roundPasses);
+    const std::vector<long> rounds = compact::CubeRounds(frames, roundPasses);
     const auto ms = [&](std::uint64_t cycles) {
         return 1000.0 * static_cast<double>(cycles) / run.frequency;
     };
@@ -166,7 +154,7 @@ std::pair<CubeTarget, bool> TargetOf(const SimOptions& options, const program::C
 
 std::string CubeReport(const compact::CubeRun& run, long roundPasses) {
     const std::vector<chip::CubeShownFrame> frames = chip::CubeFrames(run.passes);
-    const std::vector<long> rounds = CubeRounds(frames, roundPasses);
+    const std::vector<long> rounds = compact::CubeRounds(frames, roundPasses);
     std::vector<ReportRow> rows;
     for (std::size_t i = 0; i < frames.size(); ++i)
         rows.push_back({1000.0 * static_cast<double>(frames[i].start) / run.frequency,

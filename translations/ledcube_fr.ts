@@ -19,6 +19,10 @@
 <context>
     <name>Build</name>
     <message>
+        <source>no frame plays under %1</source>
+        <translation>aucune image ne joue sous %1</translation>
+    </message>
+    <message>
         <source>cannot run %1</source>
         <translation>impossible de lancer %1</translation>
     </message>
@@ -1469,6 +1473,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 <context>
     <name>ledcube::player::FlashDialog</name>
     <message>
+        <source>The program of a cube of %1×%1×%1 is built for the chip and wiring its file names: %2</source>
+        <translation>Le programme d’un cube de %1×%1×%1 est construit pour la puce et le câblage que nomme son fichier : %2</translation>
+    </message>
+    <message>
         <source>%1, wired as %2</source>
         <translation>%1, câblée comme %2</translation>
     </message>
@@ -2299,6 +2307,10 @@ Donner quand même cette durée ?</translation>
 </context>
 <context>
     <name>ledcube::player::PlayerFiles</name>
+    <message>
+        <source>The wiring test of the %1×%1×%1 cube wired as %2: each LED alone in turn, then each layer and the whole cube; a button held lights its layer. Compare the real cube.</source>
+        <translation>Le test de câblage du cube de %1×%1×%1 câblé ainsi : %2. Chaque LED seule à son tour, puis chaque étage et le cube entier ; un bouton tenu allume son étage. Comparez avec le vrai cube.</translation>
+    </message>
     <message>
         <source>A new program for a cube of %1×%1×%1: not saved yet</source>
         <translation>Un nouveau programme de cube de %1×%1×%1 : pas encore enregistré</translation>

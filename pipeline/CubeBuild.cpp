@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pipeline/CubeBuild.h"
+
+#include <algorithm>
+
+#include "base/Language.h"
+#include "program/SimError.h"
+
+namespace ledcube::pipeline {
+
+CubeBuilt BuildCube(const CubeSource& source, std::optional<CubeRunWanted> run) {
+    const chip::Chip& chip = source.target.chip;
+    CubeBuilt cube;
+    BuiltProgram& built = cube.built;
+    built.folders.push_back(std::make_shared<const ScratchFolder>());
+    built.firmware =
+        chip::CompileFirmware(source.text, source.fileName, *built.folders.back(), chip);
+    built.compilerLog = built.firmware.compilerLog;
+    built.unrolled = built.firmware.sizes;
+    if (!built.firmware.sizes.Fits())
+        throw program::SimError(chip::NotFittingMessage(built.firmware.sizes));
+    // A cube wired without buttons plays as with none held.
+    if (run && source.target.wiring.buttons.empty()) run->buttons = SwitchCombination::Aucun;
+    if (run)
+        cube.run = compact::RunCube(
+            built.firmware, chip, source.target.wiring, run->buttons,
+            std::max(run->ms, compact::CubeProofMs(source.program, run->buttons, chip)));
+    compact::ProveCubeBuild(built.firmware, chip, source.target.wiring, source.program,
+                            cube.run ? &*cube.run : nullptr);
+    return cube;
+}
+
+BuildOutcome TryBuildCube(const CubeSource& source) {
+    try {
+        return {std::make_shared<const BuiltProgram>(BuildCube(source).built), {}};
+    } catch (const std::exception& error) {
+        return {{}, error.what()};
+    }
+}
+
+std::vector<chip::CubeShownFrame> CubeRoundShown(const CubeSource& source,
+                                                 SwitchCombination buttons) {
+    if (source.target.wiring.buttons.empty()) buttons = SwitchCombination::Aucun;
+    const long round = compact::CubeRoundPasses(source.program, buttons);
+    if (round == 0)
+        throw program::SimError(
+            Tr("Build", "no frame plays under %1").Arg(CombinationName(buttons)));
+    const CubeBuilt cube = BuildCube(source, CubeRunWanted{buttons, 0});
+    const std::vector<chip::CubeShownFrame> frames = chip::CubeFrames(cube.run->passes);
+    const std::vector<long> rounds = compact::CubeRounds(frames, round);
+    std::vector<chip::CubeShownFrame> first;
+    for (std::size_t i = 0; i < frames.size() && rounds[i] == 1; ++i) first.push_back(frames[i]);
+    return first;
+}
+
+}  // namespace ledcube::pipeline
