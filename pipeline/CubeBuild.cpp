@@ -46,10 +46,21 @@ std::vector<chip::CubeShownFrame> CubeRoundShown(const CubeSource& source,
         throw program::SimError(
             Tr("Build", "no frame plays under %1").Arg(CombinationName(buttons)));
     const CubeBuilt cube = BuildCube(source, CubeRunWanted{buttons, 0});
-    const std::vector<chip::CubeShownFrame> frames = chip::CubeFrames(cube.run->passes);
-    const std::vector<long> rounds = compact::CubeRounds(frames, round);
+    // The round's frames; its last may run on into the next round with the
+    // same cells (a sequence of one frame does), which is cut at the round's end.
     std::vector<chip::CubeShownFrame> first;
-    for (std::size_t i = 0; i < frames.size() && rounds[i] == 1; ++i) first.push_back(frames[i]);
+    long passes = 0;
+    for (chip::CubeShownFrame frame : chip::CubeFrames(cube.run->passes)) {
+        if (passes >= round) break;
+        if (passes + frame.passes > round) {
+            const long kept = round - passes;
+            frame.cycles = frame.cycles * static_cast<std::uint64_t>(kept) /
+                           static_cast<std::uint64_t>(frame.passes);
+            frame.passes = static_cast<int>(kept);
+        }
+        passes += frame.passes;
+        first.push_back(frame);
+    }
     return first;
 }
 

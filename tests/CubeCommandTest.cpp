@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "LiveFrames.h"
 #include "base/TextFile.h"
 #include "chip/CubeWiring.h"
 #include "chip/IntelHex.h"
@@ -186,25 +187,6 @@ TEST(CubeCommand, FlashesTheMegaThroughItsBootloader) {
 namespace ledcube {
 namespace {
 
-// The frames a board was sent as the live protocol's version 2 (good ones only).
-std::vector<CubeCells> FramesSent(const std::vector<chip::SimulatedBoard::SentByte>& sent,
-                                  int size) {
-    std::vector<std::uint8_t> bytes;
-    for (const auto& byte : sent) bytes.push_back(byte.value);
-    const std::size_t length = compact::CubeLiveFrame(CubeCells(size)).size();
-    std::vector<CubeCells> frames;
-    for (std::size_t at = 0; at + length <= bytes.size(); ++at) {
-        if (bytes[at] != compact::kCubeLiveStart) continue;
-        const std::vector<std::uint8_t> frame(bytes.begin() + static_cast<long>(at),
-                                              bytes.begin() + static_cast<long>(at + length));
-        CubeCells cells(size);
-        for (int n = 1; n <= cells.Count(); ++n)
-            cells.Set(n, (frame[static_cast<std::size_t>(1 + (n - 1) / 7)] >> ((n - 1) % 7)) & 1);
-        if (compact::CubeLiveFrame(cells) == frame) frames.push_back(cells);
-    }
-    return frames;
-}
-
 // Live on a Mega 2560's 5×5×5: --live --flash puts the live program on the
 // simulated board through its bootloader, then streams the program's frames
 // in the order it shows them.
@@ -220,7 +202,7 @@ TEST(CubeCommand, StreamsACubeLiveToTheMega) {
     const SimRun ran = Sim({file, "--live", "--flash", "--port", board.Port(), "--ms", "1000"});
     ASSERT_EQ(ran.status, 0) << ran.err;
     EXPECT_NE(ran.out.find("streamed "), std::string::npos) << ran.out;
-    std::vector<CubeCells> sent = FramesSent(board.RecordedInput(), 5);
+    std::vector<CubeCells> sent = test::CubeFramesSent(board.RecordedInput(), 5);
     // The cube starts dark, then the sweep's layers one after the other, a frame each.
     while (!sent.empty() && sent.front().Dark()) sent.erase(sent.begin());
     ASSERT_GE(sent.size(), 10u);

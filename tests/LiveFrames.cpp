@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "compact/CubeLive.h"
 #include "compact/LiveBuild.h"
 
 namespace ledcube::test {
@@ -92,6 +93,24 @@ std::optional<std::string> ShownDiffersFromSent(const std::vector<chip::ShownFra
                ")";
     if (cells.size() + 3 < LitCells(sent).size()) return "the frames sent last did not show";
     return std::nullopt;
+}
+
+std::vector<CubeCells> CubeFramesSent(const std::vector<chip::SimulatedBoard::SentByte>& sent,
+                                      int size) {
+    std::vector<std::uint8_t> bytes;
+    for (const auto& byte : sent) bytes.push_back(byte.value);
+    const std::size_t length = compact::CubeLiveFrame(CubeCells(size)).size();
+    std::vector<CubeCells> frames;
+    for (std::size_t at = 0; at + length <= bytes.size(); ++at) {
+        if (bytes[at] != compact::kCubeLiveStart) continue;
+        const std::vector<std::uint8_t> frame(bytes.begin() + static_cast<long>(at),
+                                              bytes.begin() + static_cast<long>(at + length));
+        CubeCells cells(size);
+        for (int n = 1; n <= cells.Count(); ++n)
+            cells.Set(n, (frame[static_cast<std::size_t>(1 + (n - 1) / 7)] >> ((n - 1) % 7)) & 1);
+        if (compact::CubeLiveFrame(cells) == frame) frames.push_back(cells);
+    }
+    return frames;
 }
 
 }  // namespace ledcube::test

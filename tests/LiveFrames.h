@@ -8,6 +8,7 @@
 
 #include "chip/ShowDecoder.h"
 #include "chip/SimulatedBoard.h"
+#include "model/CubeCells.h"
 
 namespace ledcube::test {
 
@@ -44,5 +45,10 @@ std::optional<int> SkippedInRound(const std::vector<std::string>& sent,
 // their way); none when it does not.
 std::optional<std::string> ShownDiffersFromSent(const std::vector<chip::ShownFrame>& shown,
                                                 const std::vector<SentFrame>& sent);
+
+// The frames a board was sent as the live protocol's version 2, for a cube
+// of `size` (good ones only).
+std::vector<CubeCells> CubeFramesSent(const std::vector<chip::SimulatedBoard::SentByte>& sent,
+                                      int size);
 
 }  // namespace ledcube::test

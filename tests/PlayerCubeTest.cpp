@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Larger cubes in the player: the layer editor's geometry and strokes, a new
-// cube edited, saved and read back, and the window showing its chip's frame.
+// cube edited, saved and read back, the window showing its chip's frame, and
+// the program going out to the cube: exported, flashed, tested and live.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QTest>
 #include <atomic>
@@ -11,11 +13,17 @@
 #include <fstream>
 #include <random>
 
+#include "LiveFrames.h"
 #include "PlayerView.h"
 #include "base/TextFile.h"
 #include "chip/CubeFirmware.h"
+#include "chip/IntelHex.h"
+#include "chip/SimulatedBoard.h"
+#include "chip/WiringCheck.h"
 #include "kit/CubePainter.h"
 #include "kit/LampWidget.h"
+#include "pipeline/CubeBuild.h"
+#include "player/FlashDialog.h"
 #include "player/FramePanel.h"
 #include "player/LayerEditor.h"
 #include "player/PlayerWindow.h"
@@ -236,6 +244,174 @@ TEST(PlayerCube, AFrameMovedOutOfASequenceGoesIntoTheNextOne) {
     ASSERT_EQ(moved.sequences[1].frames.size(), 2u);
     EXPECT_EQ(moved.sequences[1].frames[0], two.sequences[0].frames[0]);
     EXPECT_EQ(document.Selection(), std::vector<int>{3});
+}
+
+// A program of `size` for the Uno: BP1 plays two frames, Aucun one.
+program::CubeProgram TwoSequences(int size) {
+    program::CubeProgram program{size,
+                                 {{SwitchCombination::BP1, {}}, {SwitchCombination::Aucun, {}}}};
+    for (const int n : {1, 2, 3}) {
+        CubeCells cells(size);
+        for (int k = n; k <= cells.Count(); k += 3 + n) cells.Set(k, true);
+        program.sequences[n < 3 ? 0 : 1].frames.push_back({cells, 80 * n});
+    }
+    return program;
+}
+
+fs::path WriteCube(const fs::path& folder, const program::CubeProgram& program) {
+    const fs::path file = folder / ("cube" + std::to_string(program.size) + ".c");
+    std::ofstream(file, std::ios::binary)
+        << chip::CubeProgramText(program, chip::kUno, UnoFor(program.size).wiring);
+    return file;
+}
+
+// Export animation writes one round of the sequence under the buttons held,
+// each frame as long as on the chip; a 4×4×4 on the Uno has no buttons, so its
+// Aucun sequence plays whatever is held, and a combination with no frames is refused.
+TEST(PlayerCube, ExportsOneRoundOfWhatItsChipShowsUnderTheButtonsHeld) {
+    const struct {
+        int size;
+        SwitchCombination held;
+        std::vector<std::size_t> frames;  // of TwoSequences, in the order shown
+        const char* problem;
+    } cases[] = {
+        {8, SwitchCombination::BP1, {0, 1}, nullptr},
+        {8, SwitchCombination::Aucun, {2}, nullptr},
+        {8, SwitchCombination::BP2, {}, "no frame plays under BP2"},
+        {4, SwitchCombination::BP1, {2}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const program::CubeProgram program = TwoSequences(c.size);
+        CubePlayerWindow p;
+        const fs::path gif = p.folder.Path() / "out.gif";
+        p.window.Questions().gifName = [&](const QString&) {
+            return QString::fromStdString(gif.string());
+        };
+        QString told;
+        p.window.Questions().tell = [&](const QString& message) { told = message; };
+        p.window.Questions().warn = [&](const QString& message) { told = message; };
+        p.window.OpenFile(QString::fromStdString(WriteCube(p.folder.Path(), program).string()));
+        if (c.held != SwitchCombination::Aucun) {
+            const int button = static_cast<int>(c.held);
+            QTest::keyPress(&p.window, static_cast<Qt::Key>(Qt::Key_1 + button));
+        }
+        // Exported once the chip plays under them.
+        CubeCells first(c.size);
+        if (!c.frames.empty())
+            first = program.sequences[c.frames[0] < 2 ? 0 : 1].frames[c.frames[0] % 2].cells;
+        ASSERT_TRUE(p.Shows(first)) << c.size;
+        p.window.ExportAnimation();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 60000)) << c.size;
+        if (c.problem) {
+            EXPECT_TRUE(told.contains(QLatin1String(c.problem))) << told.toStdString();
+            EXPECT_FALSE(fs::exists(gif));
+            continue;
+        }
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Wrote "))) << told.toStdString();
+        QImageReader reader(QString::fromStdString(gif.string()));
+        ASSERT_EQ(reader.imageCount(), static_cast<int>(c.frames.size())) << c.size;
+        for (const std::size_t k : c.frames) {
+            ASSERT_FALSE(reader.read().isNull());
+            const int ms = program.sequences[k < 2 ? 0 : 1].frames[k % 2].ms;
+            EXPECT_NEAR(reader.nextImageDelay(), ms, 10) << c.size << " frame " << k;
+        }
+    }
+}
+
+// Put on the cube: the 8×8×8's program goes through the simulated Uno's
+// bootloader, built for the chip and wiring its file names, and the board's
+// flash then holds the build of the program proven on its simulated chip.
+TEST(PlayerCube, PutsTheEightCubeOnTheSimulatedUnoAsBuiltAndProven) {
+    CubePlayerWindow p;
+    chip::SimulatedBoard board(chip::kUno, chip::BootloaderOf(chip::kUno, p.folder.Path()));
+    const program::CubeProgram program = TwoSequences(8);
+    const fs::path file = WriteCube(p.folder.Path(), program);
+    p.window.OpenFile(QString::fromStdString(file.string()));
+    p.window.PutOnTheCube();
+    FlashDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = p.window.findChild<FlashDialog*>()); }));
+    dialog->SetPort(QString::fromStdString(board.Port()));
+    dialog->Flash();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->Busy(); }, 120000));
+    EXPECT_TRUE(dialog->StatusText().endsWith(QStringLiteral(" and verified")))
+        << dialog->StatusText().toStdString() << dialog->Log().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return board.ProgramRunning(); }, 10000));
+    const pipeline::CubeBuilt built =
+        pipeline::BuildCube({chip::CubeProgramText(program, chip::kUno, UnoFor(8).wiring), program,
+                             UnoFor(8), "cube8.c"});
+    for (const chip::HexChunk& chunk : chip::ReadIntelHex(built.built.firmware.hex))
+        EXPECT_EQ(board.Flash(chunk.address, chunk.bytes.size()), chunk.bytes) << chunk.address;
+}
+
+// The wiring test of a larger cube's program is its own wiring's: the cube's
+// first LED alone, then the next, on the window's cube as on its chip.
+TEST(PlayerCube, TheWiringTestOfALargerCubeIsForItsChipAndWiring) {
+    CubePlayerWindow p;
+    p.window.NewCube(5, UnoFor(5));
+    p.window.PlayWiringTest();
+    EXPECT_EQ(p.window.Document().Size(), 5);
+    EXPECT_FALSE(p.window.Document().ReadOnlyReason().has_value());
+    const program::CubeProgram test = chip::CubeWiringTest(chip::kUno, UnoFor(5).wiring);
+    const program::CubeProgram shown = program::CubeProgramOf(p.window.Document().Content());
+    ASSERT_EQ(shown.sequences.size(), test.sequences.size());
+    for (std::size_t s = 0; s < test.sequences.size(); ++s) {
+        EXPECT_EQ(shown.sequences[s].buttons, test.sequences[s].buttons);
+        ASSERT_EQ(shown.sequences[s].frames.size(), test.sequences[s].frames.size());
+        for (std::size_t f = 0; f < test.sequences[s].frames.size(); ++f)
+            EXPECT_EQ(shown.sequences[s].frames[f].cells, test.sequences[s].frames[f].cells);
+    }
+    for (const program::CubeSequence& sequence : test.sequences)
+        if (sequence.buttons == SwitchCombination::Aucun) {
+            EXPECT_TRUE(p.Shows(sequence.frames[0].cells));
+            EXPECT_TRUE(p.Shows(sequence.frames[1].cells));
+        }
+}
+
+// Live on the simulated Uno with a 5×5×5 (a chain of 74HC595): the live
+// program of that size and wiring goes on the board first, then the board is
+// sent the frames the player's chip shows, in their order.
+TEST(LiveOnTheBoard, ALargerCubeIsStreamedAsItsChipShowsIt) {
+    const ScratchFolder folder;
+    chip::SimulatedBoard board(chip::kUno, chip::BootloaderOf(chip::kUno, folder.Path()));
+    program::CubeProgram program{5, {{SwitchCombination::Aucun, {}}}};
+    for (int z = 0; z < 5; ++z) {
+        CubeCells cells(5);
+        cells.SetLayer(z, (std::uint64_t{1} << 25) - 1);
+        program.sequences[0].frames.push_back({cells, 160});
+    }
+    PlayerWindow window(chip::WallClock());
+    window.Questions().warn = [](const QString& message) {
+        ADD_FAILURE() << message.toStdString();
+    };
+    window.OpenFile(QString::fromStdString(WriteCube(folder.Path(), program).string()));
+    window.SetLive(true);
+    FlashDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = window.findChild<FlashDialog*>()); }));
+    ASSERT_TRUE(dialog->LiveProgramChosen());
+    dialog->SetPort(QString::fromStdString(board.Port()));
+    dialog->Flash();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->Busy(); }, 120000));
+    ASSERT_TRUE(dialog->StatusText().startsWith(QStringLiteral("flashed ")))
+        << dialog->StatusText().toStdString() << dialog->Log().toStdString();
+    dialog->close();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return test::LiveText(window).startsWith(QStringLiteral("live on the Arduino Uno"));
+        },
+        15000))
+        << test::LiveText(window).toStdString();
+    board.StartRecording();
+    QTest::qWait(2500);
+    std::vector<CubeCells> sent = test::CubeFramesSent(board.RecordedInput(), 5);
+    ASSERT_GE(sent.size(), 8u);
+    // Each frame sent is the next of the program's, going round.
+    std::size_t at = 0;
+    while (at < 5 && !(program.sequences[0].frames[at].cells == sent[0])) ++at;
+    ASSERT_LT(at, 5u) << "the first frame sent is none of the program's";
+    for (const CubeCells& cells : sent) {
+        EXPECT_EQ(cells, program.sequences[0].frames[at % 5].cells) << at;
+        ++at;
+    }
 }
 
 }  // namespace
