@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "chip/CubeFirmware.h"
+#include "chip/FirmwareBuild.h"
+#include "chip/RigPlayer.h"
 #include "firmware/FirmwareText.h"
 #include "kit/LampWidget.h"
 #include "pipeline/BuildPipeline.h"
@@ -37,11 +40,13 @@ QString Title(const std::string& name) {
 }  // namespace
 
 EffectDialog::EffectDialog(std::vector<effects::Effect> effects, const chip::Chip& chip,
-                           std::function<EffectRoom(const std::vector<CellState>&, int)> room,
+                           std::optional<chip::CubeTarget> cube,
+                           std::function<EffectRoom(const std::vector<CubeCells>&, int)> room,
                            QWidget* parent)
     : QDialog(parent),
       effects_(std::move(effects)),
       chip_(chip),
+      cube_(std::move(cube)),
       room_(std::move(room)),
       list_(new QListWidget(this)),
       settings_(new QFormLayout),
@@ -232,8 +237,8 @@ void EffectDialog::Remake() {
                     QString::fromStdString(each.name) == item->data(Qt::UserRole))
                     effect = each;
         }
-        frames_ = effects::RunEffect(effect, effects::ChooseValues(effect, Values()),
-                                     frameCount_->value());
+        frames_ = effects::RunCubeEffect(effect, effects::ChooseValues(effect, Values()),
+                                         frameCount_->value(), Size());
     } catch (const program::SimError& error) {
         problem_->setText(QString::fromStdString(error.what()));
     }
@@ -244,16 +249,19 @@ void EffectDialog::Remake() {
     BuildPreview();
 }
 
+int EffectDialog::Size() const {
+    return cube_ ? cube_->wiring.size : kLayerCount;
+}
+
 void EffectDialog::BuildPreview() {
     ++generation_;
     ticker_->stop();
     player_.reset();
-    preview_->SetGlow({});
+    preview_->ShowCells(CubeCells(Size()));
     if (frames_.empty()) return;
-    const std::string text = effects::EffectProgram(frames_, ms_->value());
-    pipeline::BuildPlan plan;
-    plan.chip = chip_;
-    plan.kind = pipeline::BuildKind::UnrolledElseCompact;
+    program::CubeProgram frames{Size(), {{SwitchCombination::Aucun, {}}}};
+    for (const CubeCells& cells : frames_)
+        frames.sequences[0].frames.push_back({cells, ms_->value()});
     // The preview's build, or why there is none.
     struct Preview {
         std::shared_ptr<pipeline::BuiltProgram> built;
@@ -262,11 +270,27 @@ void EffectDialog::BuildPreview() {
     const int generation = generation_;
     RunInBackground(
         this,
-        [text, plan] {
+        [frames, chip = chip_, cube = cube_] {
             Preview preview;
             try {
-                preview.built = std::make_shared<pipeline::BuiltProgram>(
-                    pipeline::BuildProgram({text, program::ReadProgram(text), "effect.c"}, plan));
+                preview.built = std::make_shared<pipeline::BuiltProgram>();
+                if (cube) {
+                    preview.built->folders.push_back(std::make_shared<const ScratchFolder>());
+                    preview.built->firmware = chip::CompileFirmware(
+                        chip::CubeProgramText(frames, cube->chip, cube->wiring), "effect.c",
+                        *preview.built->folders.back(), cube->chip);
+                } else {
+                    std::vector<CellState> cells;
+                    for (const program::CubeFrame& frame : frames.sequences[0].frames)
+                        cells.push_back(CellStateOf(frame.cells));
+                    const std::string text =
+                        effects::EffectProgram(cells, frames.sequences[0].frames[0].ms);
+                    pipeline::BuildPlan plan;
+                    plan.chip = chip;
+                    plan.kind = pipeline::BuildKind::UnrolledElseCompact;
+                    *preview.built = pipeline::BuildProgram(
+                        {text, program::ReadProgram(text), "effect.c"}, plan);
+                }
                 if (!preview.built->firmware.sizes.Fits())
                     preview.problem = tr("the frames do not fit the chip's flash for a preview");
             } catch (const std::exception& error) {
@@ -274,22 +298,26 @@ void EffectDialog::BuildPreview() {
             }
             return preview;
         },
-        [this, generation](const Preview& preview) {
-            PreviewBuilt(generation, preview.built,
-                         preview.built ? preview.built->firmware.hex : std::filesystem::path(),
-                         preview.problem);
+        [this, generation, frames](const Preview& preview) {
+            PreviewBuilt(generation, frames, preview.built, preview.problem);
         });
 }
 
-void EffectDialog::PreviewBuilt(int generation, const std::shared_ptr<void>& keep,
-                                const std::filesystem::path& hex, const QString& problem) {
+void EffectDialog::PreviewBuilt(int generation, const program::CubeProgram& frames,
+                                const std::shared_ptr<pipeline::BuiltProgram>& built,
+                                const QString& problem) {
     if (generation != generation_) return;
     if (!problem.isEmpty()) {
         problem_->setText(problem);
         return;
     }
-    built_ = keep;
-    player_ = std::make_unique<chip::CubePlayer>(hex, std::nullopt, chip::WallClock(), chip_);
+    built_ = built;
+    const std::filesystem::path& hex = built->firmware.hex;
+    if (cube_)
+        player_ = std::make_unique<chip::RigPlayer>(hex, cube_->chip, cube_->wiring, frames,
+                                                    chip::WallClock());
+    else
+        player_ = std::make_unique<chip::CubePlayer>(hex, std::nullopt, chip::WallClock(), chip_);
     ticker_->start();
 }
 
@@ -297,6 +325,10 @@ void EffectDialog::Tick() {
     if (!player_) return;
     player_->Advance();
     const chip::PlayerFrame frame = player_->Frame();
+    if (cube_) {
+        preview_->ShowCells(frame.larger);
+        return;
+    }
     CubeGlow glow{};
     for (std::size_t n = 0; n < glow.size(); ++n) glow[n] = frame.glow[n];
     preview_->SetGlow(glow);

@@ -5,11 +5,15 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "chip/Chips.h"
 #include "chip/CubePlayer.h"
+#include "chip/CubeWiring.h"
 #include "effects/Effect.h"
+#include "pipeline/BuildPipeline.h"
+#include "program/CubeProgram.h"
 
 class QComboBox;
 class QDialogButtonBox;
@@ -39,8 +43,11 @@ class EffectDialog : public QDialog {
 
   public:
     // `room` tells what the program would take with these frames inserted.
+    // The frames are the 3×3×3's, previewed on `chip`, or with `cube` those of
+    // a cube of 4 or more a side, previewed on the chip and wiring it names.
     EffectDialog(std::vector<effects::Effect> effects, const chip::Chip& chip,
-                 std::function<EffectRoom(const std::vector<CellState>& frames, int ms)> room,
+                 std::optional<chip::CubeTarget> cube,
+                 std::function<EffectRoom(const std::vector<CubeCells>& frames, int ms)> room,
                  QWidget* parent = nullptr);
     ~EffectDialog() override;
 
@@ -54,7 +61,7 @@ class EffectDialog : public QDialog {
     // "Rain", "Formula": as the undo history names the insertion.
     QString EffectTitle() const;
     // The frames made, none while the script fails.
-    const std::vector<CellState>& Frames() const { return frames_; }
+    const std::vector<CubeCells>& Frames() const { return frames_; }
     int Ms() const;
     QString ProblemText() const;
     QString RoomText() const;
@@ -68,14 +75,18 @@ class EffectDialog : public QDialog {
     void EffectChosen();
     void Remake();
     void BuildPreview();
-    void PreviewBuilt(int generation, const std::shared_ptr<void>& keep,
-                      const std::filesystem::path& hex, const QString& problem);
+    // The preview's build made: played from its start, or its problem said.
+    void PreviewBuilt(int generation, const program::CubeProgram& frames,
+                      const std::shared_ptr<pipeline::BuiltProgram>& built, const QString& problem);
+    // The frames' cube: 3, or the larger cube's size.
+    int Size() const;
     void Tick();
     effects::SettingValues Values() const;
 
     std::vector<effects::Effect> effects_;
     chip::Chip chip_;
-    std::function<EffectRoom(const std::vector<CellState>&, int)> room_;
+    std::optional<chip::CubeTarget> cube_;
+    std::function<EffectRoom(const std::vector<CubeCells>&, int)> room_;
     QListWidget* list_;
     QFormLayout* settings_;
     std::vector<std::pair<std::string, QWidget*>> controls_;
@@ -88,11 +99,11 @@ class EffectDialog : public QDialog {
     QDialogButtonBox* buttons_;
     QTimer* remakeSoon_;
     QTimer* ticker_;
-    std::vector<CellState> frames_;
+    std::vector<CubeCells> frames_;
     bool fits_ = true;
     int generation_ = 0;
     std::shared_ptr<void> built_;  // keeps the preview's firmware files
-    std::unique_ptr<chip::CubePlayer> player_;
+    std::unique_ptr<chip::ChipPlayer> player_;
 };
 
 }  // namespace ledcube::player

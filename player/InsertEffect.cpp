@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's Insert → Effect…: the dialog, and the room the frames would take.
+#include <algorithm>
+
+#include "chip/CubeFirmware.h"
 #include "effects/Effect.h"
 #include "firmware/FlashEstimate.h"
 #include "kit/Translations.h"
@@ -9,43 +12,60 @@
 
 namespace ledcube::player {
 
+namespace {
+
+// What a 3×3×3 program would take of the chip's flash with `after` its frames.
+EffectRoom RoomOnChip(const program::Animation& after, const chip::Chip& chip) {
+    const std::vector<program::RecordedFrame> frames = program::AnimationFrames(after);
+    const int bytes = pipeline::EstimatedBytes(frames);
+    const int sequences = program::SequencesHolding(frames);
+    const bool fits = bytes <= static_cast<int>(chip.flashBytes);
+    EffectRoom said{
+        PlayerWindow::tr("the program would then take about %1 of the %2's %3 bytes of flash")
+            .arg(LocalNumber(bytes), QString::fromUtf8(chip.name), LocalNumber(chip.flashBytes)),
+        fits};
+    if (!fits)
+        said.text += PlayerWindow::tr("; the compact build holds up to %1 frames")
+                         .arg(LocalNumber(CompactFramesHeld(static_cast<int>(chip.flashBytes),
+                                                            kCompactBaseBytes, sequences)));
+    return said;
+}
+
+// The same of a larger cube's program: its table of frames, one row a frame
+// and a row a sequence, read within the first 64 KB of flash.
+EffectRoom RoomOfCube(const program::Animation& after, const chip::Chip& chip) {
+    const program::CubeProgram program = program::CubeProgramOf(after);
+    int rows = 0;
+    for (const program::CubeSequence& sequence : program.sequences)
+        rows += 1 + static_cast<int>(sequence.frames.size());
+    const int bytes = rows * chip::CubeRowBytes(program.size);
+    const int room = std::min(static_cast<int>(chip.flashBytes), 65536);
+    return {PlayerWindow::tr("the frames' table would then take %1 of the %2's %3 bytes of flash")
+                .arg(LocalNumber(bytes), QString::fromUtf8(chip.name), LocalNumber(room)),
+            bytes < room};
+}
+
+}  // namespace
+
 void PlayerWindow::InsertEffect() {
-    // The dialog previews and makes the 3×3×3's frames only.
-    if (document_.Size() != kLayerCount) {
-        questions_.warn(
-            tr("Effects are inserted into a 3×3×3 program here; for a larger cube "
-               "ledcube-sim --effect NAME --cube N writes them."));
-        return;
-    }
-    const chip::Chip chip = cubePane_->ChosenChip();
+    const std::optional<chip::CubeTarget> cube = document_.Target();
+    const chip::Chip chip = cube ? cube->chip : cubePane_->ChosenChip();
     const program::Animation animation = document_.Content();
     const std::vector<int> selection = document_.Selection();
-    const auto asFrames = [](const std::vector<CellState>& cells, int ms) {
+    const auto asFrames = [size = animation.size](const std::vector<CubeCells>& cells, int ms) {
         std::vector<program::AnimationFrame> frames;
-        for (const CellState& each : cells) frames.push_back({RepeatCount(ms), CubeCellsOf(each)});
+        for (const CubeCells& each : cells) frames.push_back({program::PassesOf(ms, size), each});
         return frames;
     };
     // What the program would take of the flash with the frames inserted.
-    const auto room = [=](const std::vector<CellState>& cells, int ms) {
+    const auto room = [=](const std::vector<CubeCells>& cells, int ms) {
         program::Animation after = animation;
         program::InsertFrames(after, program::InsertionPoint(after, selection),
                               asFrames(cells, ms));
-        const std::vector<program::RecordedFrame> frames = program::AnimationFrames(after);
-        const int bytes = pipeline::EstimatedBytes(frames);
-        const int sequences = program::SequencesHolding(frames);
-        const bool fits = bytes <= static_cast<int>(chip.flashBytes);
-        EffectRoom said{tr("the program would then take about %1 of the %2's %3 bytes of flash")
-                            .arg(LocalNumber(bytes), QString::fromUtf8(chip.name),
-                                 LocalNumber(chip.flashBytes)),
-                        fits};
-        if (!fits)
-            said.text += tr("; the compact build holds up to %1 frames")
-                             .arg(LocalNumber(CompactFramesHeld(static_cast<int>(chip.flashBytes),
-                                                                kCompactBaseBytes, sequences)));
-        return said;
+        return cube ? RoomOfCube(after, chip) : RoomOnChip(after, chip);
     };
     auto* dialog =
-        new EffectDialog(effects::ListEffects(effects::EffectFolders()), chip, room, this);
+        new EffectDialog(effects::ListEffects(effects::EffectFolders()), chip, cube, room, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog, asFrames] {
         if (!dialog->Fits() &&

@@ -8,6 +8,8 @@
 
 #include "PlayerView.h"
 #include "TestSupport.h"
+#include "chip/CubeWiring.h"
+#include "effects/Effect.h"
 #include "firmware/FirmwareText.h"
 #include "kit/LampWidget.h"
 #include "player/EffectDialog.h"
@@ -68,7 +70,7 @@ TEST(EffectDialog, PreviewsOnTheChipThenInsertsTheFramesAsOneUndoableEdit) {
     const std::vector<program::RecordedFrame> frames =
         program::AnimationFrames(window.Document().Content());
     EXPECT_EQ(frames[0].cells, test::CellsOn({1}));
-    EXPECT_EQ(frames[1].cells, dialog->Frames()[0]);
+    EXPECT_EQ(CubeCellsOf(frames[1].cells), dialog->Frames()[0]);
     EXPECT_EQ(frames[1].repeatCount, RepeatCount(150));
     EXPECT_EQ(frames[25].cells, test::CellsOn({2}));
     window.Document().History().undo();
@@ -90,6 +92,45 @@ TEST(EffectDialog, PreviewsOnTheChipThenInsertsTheFramesAsOneUndoableEdit) {
     EXPECT_EQ(formula->Frames().size(), 24u);
     formula->reject();
     EXPECT_EQ(FrameCount(window.Document()), 26u);
+}
+
+// Insert → Effect… on an 8×8×8 program: the script is given the cube's size,
+// the preview plays the frames on the program's own chip and wiring, the room
+// is the frames' table in its flash, and the frames go into the sequence in
+// whole passes, one step of the history.
+TEST(EffectDialog, MakesALargerCubesFramesAtItsSizeAndPreviewsThemOnItsChip) {
+    PlayerWindow window(chip::WallClock());
+    window.NewCube(8, chip::CubeTarget{chip::kUno, *chip::DefaultCubeWiring(chip::kUno, 8)});
+    window.Document().Select({0});
+    EffectDialog* dialog = OpenDialog(window);
+    ASSERT_NE(dialog, nullptr);
+    dialog->ChooseEffect(QStringLiteral("rain"));
+    dialog->SetFrames(10);
+    dialog->SetMs(100);
+    ASSERT_EQ(dialog->Frames().size(), 10u) << dialog->ProblemText().toStdString();
+    effects::Effect rain;
+    for (const effects::Effect& each : effects::ListEffects(effects::EffectFolders()))
+        if (each.name == "rain") rain = each;
+    EXPECT_EQ(dialog->Frames(),
+              effects::RunCubeEffect(rain, effects::ChooseValues(rain, {}), 10, 8));
+    EXPECT_TRUE(dialog->RoomText().startsWith(QStringLiteral("the frames' table would then take ")))
+        << dialog->RoomText().toStdString();
+    EXPECT_TRUE(dialog->Fits());
+    const CubeView* preview = dialog->findChild<CubeView*>();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dialog->Previewing() && preview->Size() == 8 && !preview->Cells().Dark(); },
+        20000))
+        << dialog->ProblemText().toStdString();
+    dialog->accept();
+    const program::CubeProgram made = program::CubeProgramOf(window.Document().Content());
+    ASSERT_EQ(made.sequences.size(), 1u);
+    ASSERT_EQ(made.sequences[0].frames.size(), 10u);
+    for (std::size_t k = 0; k < 10; ++k) {
+        EXPECT_EQ(made.sequences[0].frames[k].cells, dialog->Frames()[k]) << k;
+        EXPECT_EQ(made.sequences[0].frames[k].ms, 96) << k;  // 12 passes of 8 ms
+    }
+    EXPECT_EQ(window.Document().History().undoText(),
+              QStringLiteral("Insert effect Rain: 10 frames"));
 }
 
 }  // namespace

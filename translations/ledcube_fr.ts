@@ -1769,6 +1769,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 <context>
     <name>ledcube::player::PlayerWindow</name>
     <message>
+        <source>the frames&apos; table would then take %1 of the %2&apos;s %3 bytes of flash</source>
+        <translation>la table des images prendrait alors %1 des %3 octets de flash de l&apos;%2</translation>
+    </message>
+    <message>
         <source>Effects are inserted into a 3×3×3 program here; for a larger cube ledcube-sim --effect NAME --cube N writes them.</source>
         <translation>Les effets s&apos;insèrent ici dans un programme de 3×3×3 ; pour un cube plus grand, ledcube-sim --effect NOM --cube N les écrit.</translation>
     </message>
