@@ -38,6 +38,7 @@ struct CubeWiring {
 struct CubeTarget {
     Chip chip;
     CubeWiring wiring;
+    bool operator==(const CubeTarget&) const = default;
 };
 
 // The registers of the chain: those of the columns (8 a register, column 1

@@ -2,6 +2,7 @@
 // The program document's edits of one frame's cells: a lamp, a stroke of the
 // layer editor, a whole layer.
 #include <QCoreApplication>
+#include <QUndoCommand>
 
 #include "player/ProgramDocument.h"
 
@@ -46,6 +47,37 @@ void ProgramDocument::EditCells(const QString& name,
         change(a.blocks[static_cast<std::size_t>(at)].frame.cells);
         return s;
     });
+}
+
+// A larger cube's wiring changed as the history keeps it: the wiring before and after.
+class RewireCommand : public QUndoCommand {
+  public:
+    RewireCommand(ProgramDocument& document, const QString& name, chip::CubeWiring after)
+        : QUndoCommand(name),
+          document_(document),
+          before_(document.target_->wiring),
+          after_(std::move(after)) {}
+
+    void undo() override { Put(before_); }
+    void redo() override { Put(after_); }
+
+  private:
+    void Put(const chip::CubeWiring& wiring) {
+        document_.target_->wiring = wiring;
+        emit document_.changed(ProgramDocument::Change::Edited);
+    }
+
+    ProgramDocument& document_;
+    chip::CubeWiring before_;
+    chip::CubeWiring after_;
+};
+
+void ProgramDocument::Rewire(const chip::CubeWiring& wiring, const QString& name) {
+    if (readOnly_ || !target_ || wiring == target_->wiring || wiring.size != Size()) return;
+    if (!path_.isEmpty() && !savedByUs_) editedCopy_ = true;
+    history_.push(new RewireCommand(
+        *this, QCoreApplication::translate("ProgramDocument", "Wire the cube as %1").arg(name),
+        wiring));
 }
 
 }  // namespace ledcube::player

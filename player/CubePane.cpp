@@ -226,7 +226,8 @@ void CubePane::ListWirings() {
             const bool here =
                 saved.chipId == chipId || (!chip::ChipNamed(saved.chipId.toStdString()) &&
                                            chip.wiring == chip::Wiring::Atmega8535);
-            if (!here) continue;
+            // A larger cube's wiring is chosen with its program, not here.
+            if (!here || saved.cube) continue;
             chips_->addItem(QStringLiteral("    ") +
                                 tr("%1, wired as %2").arg(QString::fromUtf8(chip.name), saved.name),
                             chipId);

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 
 namespace ledcube::player {
@@ -18,7 +19,8 @@ namespace ledcube::player {
 std::vector<chip::Chip> ChipsForCube(int size);
 
 // Asks for a new program's cube: its size (3 to 8) and, for 4 and more, the
-// chip or board and its wiring for that size, said in a line.
+// chip or board and its wiring for that size: the default or one saved, said
+// in a line, or a new one made with Wiring….
 class NewCubeDialog : public QDialog {
     Q_OBJECT
 
@@ -29,13 +31,20 @@ class NewCubeDialog : public QDialog {
     // What the cube is built for; none for the 3×3×3, which plays on the chip chosen.
     std::optional<chip::CubeTarget> Target() const;
     void Choose(int size, const QString& chipId);
+    // Chooses the wiring saved under this name, if it is listed.
+    void ChooseWiring(const QString& name);
+    // Opens Wiring… for the chip and size chosen, from the wiring chosen.
+    void EditWiring();
 
   private:
     void ListChips();
+    void ListWirings();
     void ShowWiring();
 
     QSpinBox* size_;
     QComboBox* chips_;
+    QComboBox* wirings_;
+    QPushButton* edit_;
     QLabel* wiring_;
 };
 

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 
 #include "base/Language.h"
+#include "base/TextFile.h"
+#include "chip/CubeWiring.h"
 #include "chip/WiringFile.h"
 #include "kit/SaveText.h"
 #include "program/SimError.h"
@@ -31,11 +33,15 @@ QString WiringsFolder() {
 SavedWiring WiringAt(const QString& path) {
     static const QRegularExpression chipLine(QStringLiteral("^\\s*chip\\s*=\\s*([A-Za-z0-9-]+)"),
                                              QRegularExpression::MultilineOption);
-    QFile text(path);
+    QFile file(path);
     QString chipId;
-    if (text.open(QIODevice::ReadOnly))
-        chipId = chipLine.match(QString::fromUtf8(text.readAll())).captured(1).toLower();
-    return {QFileInfo(path).completeBaseName(), QFileInfo(path).absoluteFilePath(), chipId};
+    bool cube = false;
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray text = file.readAll();
+        chipId = chipLine.match(QString::fromUtf8(text)).captured(1).toLower();
+        cube = chip::IsCubeWiringText(text.toStdString());
+    }
+    return {QFileInfo(path).completeBaseName(), QFileInfo(path).absoluteFilePath(), chipId, cube};
 }
 
 std::vector<SavedWiring> SavedWirings() {
@@ -57,7 +63,10 @@ bool IsWiringName(const QString& name) {
     return allowed.match(name).hasMatch() && !name.trimmed().isEmpty();
 }
 
-QString SaveWiring(const QString& name, const chip::Chip& chip, const chip::PinWiring& wiring) {
+namespace {
+
+// Writes a wiring's text as NAME.wiring in the folder; returns its path.
+QString SaveWiringText(const QString& name, const std::string& text) {
     if (!IsWiringName(name))
         throw program::SimError(
             Tr("Wiring", "a wiring's name holds letters, digits, spaces, - and _, not \"%1\"")
@@ -66,13 +75,38 @@ QString SaveWiring(const QString& name, const chip::Chip& chip, const chip::PinW
     QDir().mkpath(WiringsFolder());
     const QString path =
         WiringsFolder() + QLatin1Char('/') + name.trimmed() + QStringLiteral(".wiring");
-    if (const std::optional<QString> why =
-            SaveText(path, chip::WiringText(chip, wiring, name.trimmed().toStdString())))
+    if (const std::optional<QString> why = SaveText(path, text))
         throw program::SimError(Tr("Wiring", "cannot write the wiring %1: %2")
                                     .Arg(path.toStdString())
                                     .Arg(why->toStdString())
                                     .Str());
     return path;
+}
+
+}  // namespace
+
+QString SaveWiring(const QString& name, const chip::Chip& chip, const chip::PinWiring& wiring) {
+    return SaveWiringText(name, chip::WiringText(chip, wiring, name.trimmed().toStdString()));
+}
+
+QString SaveCubeWiring(const QString& name, const chip::Chip& chip,
+                       const chip::CubeWiring& wiring) {
+    return SaveWiringText(name, chip::CubeWiringText(chip, wiring));
+}
+
+std::vector<SavedCubeWiring> SavedCubeWirings(const chip::Chip& chip, int size) {
+    std::vector<SavedCubeWiring> found;
+    for (const SavedWiring& saved : SavedWirings()) {
+        if (!saved.cube || saved.chipId != QString::fromLatin1(chip.id)) continue;
+        try {
+            const chip::CubeWiringRead read = chip::ReadCubeWiring(
+                ReadTextFile(saved.path.toStdString()), saved.name.toStdString(), std::nullopt);
+            if (read.wiring.size == size) found.push_back({saved.name, saved.path, read.wiring});
+        } catch (const std::exception&) {
+            // A wiring that does not read is not offered.
+        }
+    }
+    return found;
 }
 
 QStringList WithRecentFile(QStringList recent, const QString& file) {

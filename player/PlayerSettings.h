@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chip/Chips.h"
+#include "chip/CubeWiring.h"
 
 class QSettings;
 
@@ -22,7 +23,8 @@ QString WiringsFolder();
 struct SavedWiring {
     QString name;  // the file's name without .wiring
     QString path;
-    QString chipId;  // what its chip line names, empty when it names none
+    QString chipId;     // what its chip line names, empty when it names none
+    bool cube = false;  // a cube's of 4 or more a side (it says cube = N)
 };
 // The wiring file at `path`, its chip as its chip line names it.
 SavedWiring WiringAt(const QString& path);
@@ -34,6 +36,17 @@ chip::Chip LoadWiring(const QString& path);
 // Writes the wiring as NAME.wiring in the folder, whole or not at all;
 // returns its path. Raises program::SimError when it cannot.
 QString SaveWiring(const QString& name, const chip::Chip& chip, const chip::PinWiring& wiring);
+// Writes a cube's wiring as NAME.wiring in the folder, whole or not at all;
+// returns its path. Raises program::SimError when it cannot.
+QString SaveCubeWiring(const QString& name, const chip::Chip& chip, const chip::CubeWiring& wiring);
+// A cube's wiring saved in the folder, read.
+struct SavedCubeWiring {
+    QString name;
+    QString path;
+    chip::CubeWiring wiring;
+};
+// The cube wirings saved for this chip and size that read without a fault.
+std::vector<SavedCubeWiring> SavedCubeWirings(const chip::Chip& chip, int size);
 // A name a wiring may be saved under: letters, digits, spaces, - and _.
 bool IsWiringName(const QString& name);
 

@@ -31,10 +31,8 @@
 #include "kit/LampWidget.h"
 #include "kit/Translations.h"
 #include "pipeline/BuildPipeline.h"
-#include "player/AnimationExport.h"
-#include "player/Background.h"
+#include "player/CubeWiringDialog.h"
 #include "player/EffectDialog.h"
-#include "player/FlashDialog.h"
 #include "player/FrameClipboard.h"
 #include "player/FramePanel.h"
 #include "player/LayerEditor.h"
@@ -172,6 +170,14 @@ void PlayerWindow::Restore(const PlayerMemory& memory) {
 }
 
 void PlayerWindow::EditWiring() {
+    // A larger cube's program is built for the wiring of its chip it names.
+    if (const std::optional<chip::CubeTarget> target = document_.Target()) {
+        CubeWiringDialog dialog(target->chip, target->wiring,
+                                tr("my cube %1").arg(document_.Size()), this);
+        if (dialog.exec() == QDialog::Accepted)
+            document_.Rewire(dialog.Wiring(), QFileInfo(dialog.SavedPath()).completeBaseName());
+        return;
+    }
     const chip::Chip chip = cubePane_->ChosenChip();
     const QString wiring = cubePane_->ChosenWiring();
     WiringDialog dialog(

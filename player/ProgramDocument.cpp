@@ -147,6 +147,7 @@ void ProgramDocument::Begin(const QString& path, const std::string& fileText,
     editedCopy_ = false;
     savedByUs_ = false;
     target_ = target;
+    fileTarget_ = target;
     fileAnimation_ = animation;
     Put(animation, selection, Change::Loaded);
 }
@@ -164,7 +165,8 @@ void ProgramDocument::New() {
 }
 
 bool ProgramDocument::AsInFile() const {
-    return !path_.isEmpty() && (readOnly_ || animation_ == fileAnimation_);
+    return !path_.isEmpty() &&
+           (readOnly_ || (animation_ == fileAnimation_ && target_ == fileTarget_));
 }
 
 QString ProgramDocument::Name() const {
@@ -423,6 +425,7 @@ std::optional<QString> ProgramDocument::SaveAs(const QString& path) {
     path_ = QFileInfo(path).absoluteFilePath();
     fileText_ = text;
     fileAnimation_ = animation_;
+    fileTarget_ = target_;
     savedByUs_ = true;
     editedCopy_ = false;
     // What was written is the editor's text: the copy can be edited.

@@ -126,6 +126,9 @@ class ProgramDocument : public QObject {
     void SetLayer(int z, bool on);
     // Layer `z` of the first frame selected copied onto the layer above it.
     void CopyLayerUp(int z);
+    // A larger cube's program built for another wiring of its chip, one step
+    // of the history named after the wiring.
+    void Rewire(const chip::CubeWiring& wiring, const QString& name);
 
     // Writes the program to `path` through a file that replaces the old one
     // whole or not at all. Returns the reason it did not, with the edits kept:
@@ -138,6 +141,7 @@ class ProgramDocument : public QObject {
 
   private:
     friend class AnimationCommand;
+    friend class RewireCommand;
     // One step of the history: the change made on a copy of the program and
     // the selection, returning the selection after it.
     void Edit(const QString& name, const AnimationChange& change);
@@ -163,6 +167,7 @@ class ProgramDocument : public QObject {
     std::string fileText_;              // the file as last read or written
     program::ProgramPreview preview_;   // of the program read from the file
     program::Animation fileAnimation_;  // as the file holds it
+    std::optional<chip::CubeTarget> fileTarget_;
     std::optional<QString> readOnly_;
     bool editedCopy_ = false;
     bool savedByUs_ = false;

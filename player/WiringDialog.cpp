@@ -30,6 +30,21 @@ std::vector<HeaderPlace> HeaderLayout(const chip::Chip& chip) {
     const auto port = [&](char letter, int bit) {
         return std::optional<chip::Pin>(chip::Pin{letter, bit});
     };
+    if (chip.wiring == chip::Wiring::Mega) {
+        for (const chip::ChipPin& pin : chip::ChipPins(chip)) {
+            const int number = QString::fromStdString(pin.name).mid(1).toInt();
+            const QString label = QString::fromStdString(pin.name);
+            if (pin.name[0] == 'A')
+                places.push_back({label, number, 4, pin.pin});
+            else if (number < 14)
+                places.push_back({label, 13 - number, 0, pin.pin});
+            else if (number < 22)
+                places.push_back({label, number - 14, 1, pin.pin});
+            else
+                places.push_back({label, (number - 22) / 2, 2 + number % 2, pin.pin});
+        }
+        return places;
+    }
     if (chip.wiring == chip::Wiring::Arduino) {
         for (int d = 13; d >= 0; --d) {
             const chip::Pin pin = d < 8 ? chip::Pin{'D', d} : chip::Pin{'B', d - 8};
@@ -63,14 +78,22 @@ std::vector<HeaderPlace> HeaderLayout(const chip::Chip& chip) {
 }
 
 void HeaderView::Show(const chip::Chip& chip, const chip::PinWiring& wiring) {
+    PinLabels labels;
+    for (int n = 0; n < chip::kWiredLines; ++n)
+        labels.push_back({chip::LinePin(wiring, n), QString::fromStdString(chip::LineName(n))});
+    Show(chip, std::move(labels));
+}
+
+void HeaderView::Show(const chip::Chip& chip, PinLabels labels) {
     chip_ = chip;
-    wiring_ = wiring;
+    labels_ = std::move(labels);
     setMinimumSize(sizeHint());
     updateGeometry();
     update();
 }
 
 QSize HeaderView::sizeHint() const {
+    if (chip_.wiring == chip::Wiring::Mega) return {16 * (kBoxWidth / 2 + 4), 10 * kBoxHeight + 8};
     if (chip_.wiring == chip::Wiring::Arduino)
         return {14 * (kBoxWidth / 2 + 4), 4 * kBoxHeight + 8};
     return {2 * kBoxWidth + kDipGap + 8, 20 * kBoxHeight + 8};
@@ -81,7 +104,7 @@ void HeaderView::paintEvent(QPaintEvent*) {
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     painter.setFont(small);
-    const bool board = chip_.wiring == chip::Wiring::Arduino;
+    const bool board = chip_.wiring == chip::Wiring::Arduino || chip_.wiring == chip::Wiring::Mega;
     if (!board) {
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(kBoxWidth + 4, 2, kDipGap, 20 * kBoxHeight + 2);
@@ -91,9 +114,8 @@ void HeaderView::paintEvent(QPaintEvent*) {
     for (const HeaderPlace& place : HeaderLayout(chip_)) {
         QString line;
         if (place.pin)
-            for (int n = 0; n < chip::kWiredLines; ++n)
-                if (chip::LinePin(wiring_, n) == *place.pin)
-                    line = QString::fromStdString(chip::LineName(n));
+            for (const auto& [pin, label] : labels_)
+                if (pin == *place.pin) line = label;
         QRect box;
         if (board) {
             const int width = kBoxWidth / 2;

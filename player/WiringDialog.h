@@ -23,15 +23,20 @@ struct HeaderPlace {
     int row;
     std::optional<chip::Pin> pin;
 };
-// The 40-pin DIP of the 40-pin chips (pin 1 top left, 21 bottom right), or
-// the board's two headers (D13 … D0 above, A0 … A5/A7 below).
+// The 40-pin DIP of the 40-pin chips (pin 1 top left, 21 bottom right), the
+// board's two headers (D13 … D0 above, A0 … A5/A7 below), or the Mega's rows
+// (D0 … D13, D14 … D21, the double row D22 … D53 even then odd, A0 … A15).
 std::vector<HeaderPlace> HeaderLayout(const chip::Chip& chip);
+
+// A pin of the header and the line it carries ("LED2", "column 12", "latch").
+using PinLabels = std::vector<std::pair<chip::Pin, QString>>;
 
 // The chip's header drawn with the line each pin carries.
 class HeaderView : public QWidget {
   public:
     explicit HeaderView(QWidget* parent = nullptr) : QWidget(parent) {}
     void Show(const chip::Chip& chip, const chip::PinWiring& wiring);
+    void Show(const chip::Chip& chip, PinLabels labels);
     QSize sizeHint() const override;
 
   protected:
@@ -39,7 +44,7 @@ class HeaderView : public QWidget {
 
   private:
     chip::Chip chip_ = chip::kAtmega8535;
-    chip::PinWiring wiring_;
+    PinLabels labels_;
 };
 
 // Wiring…: the 15 lines of the cube, each with a list of the chip's usable

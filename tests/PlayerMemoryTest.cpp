@@ -12,10 +12,13 @@
 
 #include "PlayerView.h"
 #include "TestSupport.h"
+#include "chip/CubeFirmware.h"
 #include "chip/WiringFile.h"
 #include "firmware/FirmwareText.h"
 #include "kit/LampWidget.h"
+#include "player/CubeWiringDialog.h"
 #include "player/FlashDialog.h"
+#include "player/NewCubeDialog.h"
 #include "player/PlayerSettings.h"
 #include "player/PlayerWindow.h"
 #include "player/WiringDialog.h"
@@ -131,7 +134,9 @@ TEST(WiringDialog, MakesTheUnoCubeMarksTakenPinsAndRefusesTwoLinesOnOnePin) {
 }
 
 TEST(HeaderLayout, DrawsEveryPortPinOfTheChipOnce) {
-    for (const chip::Chip& chip : chip::Chips()) {
+    std::vector<chip::Chip> chips(chip::Chips().begin(), chip::Chips().end());
+    chips.push_back(chip::kMega2560);
+    for (const chip::Chip& chip : chips) {
         std::set<std::pair<char, int>> pins;
         std::set<std::pair<int, int>> places;
         for (const HeaderPlace& place : HeaderLayout(chip)) {
@@ -146,7 +151,10 @@ TEST(HeaderLayout, DrawsEveryPortPinOfTheChipOnce) {
             ++usable;
             EXPECT_TRUE(pins.count({pin.pin.port, pin.pin.bit})) << chip.id << " " << pin.name;
         }
-        EXPECT_EQ(usable, chip.wiring == chip::Wiring::Arduino ? 20 : 32) << chip.id;
+        EXPECT_EQ(usable, chip.wiring == chip::Wiring::Arduino ? 20
+                          : chip.wiring == chip::Wiring::Mega  ? 70
+                                                               : 32)
+            << chip.id;
     }
 }
 
@@ -223,6 +231,84 @@ TEST(PlayerWindow, PlaysTheWiringChosenRemembersItAndRefusesAWrongFileWhole) {
     EXPECT_EQ(remembered.speedIndex, 5);
     EXPECT_FALSE(remembered.panelShown);
     EXPECT_EQ(remembered.recentFiles.value(0), QFileInfo(program).absoluteFilePath());
+}
+
+// Wiring… of a larger cube gives back the wiring it starts from, for a
+// direct cube and a chain, on the Uno and the Mega, and draws each pin the
+// wiring takes on the board's header, with the line it carries.
+TEST(CubeWiringDialog, GivesBackTheWiringItStartsFromAndDrawsEachPinTaken) {
+    const struct {
+        chip::Chip chip;
+        int size;
+        int labels;  // pins drawn: columns, layers, buttons, and the chain's data, clock, latch
+    } cases[] = {{chip::kUno, 4, 20}, {chip::kUno, 8, 6}, {chip::kMega2560, 5, 33}};
+    for (const auto& c : cases) {
+        const chip::CubeWiring start = *chip::DefaultCubeWiring(c.chip, c.size);
+        CubeWiringDialog dialog(c.chip, start, QStringLiteral("mine"));
+        EXPECT_EQ(dialog.Wiring(), start) << c.chip.id << " " << c.size;
+        const PinLabels labels = dialog.Labels();
+        EXPECT_EQ(static_cast<int>(labels.size()), c.labels) << c.chip.id << " " << c.size;
+        std::set<std::pair<char, int>> places;
+        for (const HeaderPlace& place : HeaderLayout(c.chip))
+            if (place.pin) places.insert({place.pin->port, place.pin->bit});
+        for (const auto& [pin, line] : labels)
+            EXPECT_TRUE(places.count({pin.port, pin.bit}))
+                << c.chip.id << " " << line.toStdString();
+    }
+}
+
+// A wiring made in Wiring… is saved among the user's wirings, offered by New
+// cube… for its chip and size only, and the program made is built for it; a
+// pin taken twice is refused as the file would refuse it, and nothing is written.
+TEST(CubeWiringDialog, SavesAWiringThatNewCubeOffersAndRefusesAPinTakenTwice) {
+    const TempConfig config;
+    chip::CubeWiring wanted = *chip::DefaultCubeWiring(chip::kUno, 8);
+    wanted.latch = chip::Pin{'B', 1};   // D9
+    wanted.enable = chip::Pin{'B', 0};  // D8
+    CubeWiringDialog dialog(chip::kUno, *chip::DefaultCubeWiring(chip::kUno, 8),
+                            QStringLiteral("my chain"));
+    dialog.SetPin(QStringLiteral("latch"), QStringLiteral("D9"));
+    dialog.SetPin(QStringLiteral("enable"), QStringLiteral("D8"));
+    EXPECT_EQ(dialog.Wiring(), wanted);
+    ASSERT_TRUE(dialog.Save()) << dialog.ProblemText().toStdString();
+    EXPECT_TRUE(dialog.SavedPath().startsWith(config.Path()));
+    NewCubeDialog fresh;
+    fresh.Choose(8, QStringLiteral("uno"));
+    fresh.ChooseWiring(QStringLiteral("my chain"));
+    ASSERT_TRUE(fresh.Target().has_value());
+    EXPECT_EQ(fresh.Target()->wiring, wanted);
+    fresh.Choose(7, QStringLiteral("uno"));
+    fresh.ChooseWiring(QStringLiteral("my chain"));
+    EXPECT_EQ(fresh.Target()->wiring, *chip::DefaultCubeWiring(chip::kUno, 7));
+    // The latch on the pin of a button.
+    dialog.SetPin(QStringLiteral("latch"), QStringLiteral("A0"));
+    dialog.SetName(QStringLiteral("broken"));
+    EXPECT_FALSE(dialog.Save());
+    EXPECT_FALSE(dialog.ProblemText().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(WiringsFolder() + QStringLiteral("/broken.wiring")));
+    // The 3×3×3's wirings of the Uno do not list it.
+    EXPECT_EQ(SavedCubeWirings(chip::kUno, 8).size(), 1u);
+}
+
+// Wiring… of a larger cube's program builds it for the wiring saved: one step
+// of the history, taken back by Undo, the program no longer the file's.
+TEST(CubeWiringDialog, RewiresALargerCubesProgramAsOneStep) {
+    ProgramDocument document;
+    const chip::CubeWiring chain = *chip::DefaultCubeWiring(chip::kUno, 5);
+    program::CubeProgram program{5, {{SwitchCombination::Aucun, {}}}};
+    program.sequences[0].frames.push_back({CubeCells(5), 80});
+    const std::string text = chip::CubeProgramText(program, chip::kUno, chain);
+    document.Load(QStringLiteral("/tmp/five.c"), text);
+    chip::CubeWiring other = chain;
+    other.latch = chip::Pin{'B', 1};
+    document.Rewire(other, QStringLiteral("my chain"));
+    EXPECT_EQ(document.History().undoText(), QStringLiteral("Wire the cube as my chain"));
+    EXPECT_EQ(document.Text(), chip::CubeProgramText(program, chip::kUno, other));
+    EXPECT_EQ(document.ToPlay().larger->target.wiring, other);
+    EXPECT_TRUE(document.WhereText().endsWith(QStringLiteral("as edited in the player")));
+    document.History().undo();
+    EXPECT_EQ(document.Text(), text);
+    EXPECT_FALSE(document.Modified());
 }
 
 }  // namespace

@@ -530,6 +530,10 @@ Fermer quand même ?</translation>
 <context>
     <name>ProgramDocument</name>
     <message>
+        <source>Wire the cube as %1</source>
+        <translation>Câbler le cube selon %1</translation>
+    </message>
+    <message>
         <source>Put out layer %1</source>
         <translation>Éteindre la couche %1</translation>
     </message>
@@ -1769,6 +1773,10 @@ D0/D1 restent libres pour la liaison série USB, D11-D13 pour un programmateur I
 <context>
     <name>ledcube::player::PlayerWindow</name>
     <message>
+        <source>my cube %1</source>
+        <translation>mon cube %1</translation>
+    </message>
+    <message>
         <source>the frames&apos; table would then take %1 of the %2&apos;s %3 bytes of flash</source>
         <translation>la table des images prendrait alors %1 des %3 octets de flash de l&apos;%2</translation>
     </message>
@@ -2538,6 +2546,18 @@ Donner quand même cette durée ?</translation>
 <context>
     <name>ledcube::player::NewCubeDialog</name>
     <message>
+        <source>the default</source>
+        <translation>celui par défaut</translation>
+    </message>
+    <message>
+        <source>my cube %1</source>
+        <translation>mon cube %1</translation>
+    </message>
+    <message>
+        <source>Wiring…</source>
+        <translation>Câblage…</translation>
+    </message>
+    <message>
         <source>the 3×3×3 of the editor, played on the chip chosen in the window</source>
         <translation>le 3×3×3 de l&apos;éditeur, joué sur la puce choisie dans la fenêtre</translation>
     </message>
@@ -2556,6 +2576,101 @@ Donner quand même cette durée ?</translation>
     <message>
         <source>Chip or board:</source>
         <translation>Puce ou carte :</translation>
+    </message>
+</context>
+<context>
+    <name>ledcube::player::CubeWiringDialog</name>
+    <message>
+        <source>on the chain&apos;s last register</source>
+        <translation>sur le dernier registre de la chaîne</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>layer %1</source>
+        <translation>étage %1</translation>
+    </message>
+    <message>
+        <source>latch</source>
+        <translation>verrou</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>enable</source>
+        <translation>validation</translation>
+    </message>
+    <message>
+        <source>data %1, clock %2</source>
+        <translation>données %1, horloge %2</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>données</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>clock</source>
+        <translation>horloge</translation>
+    </message>
+    <message>
+        <source>a pin for each column</source>
+        <translation>une broche par colonne</translation>
+    </message>
+    <message>
+        <source>a chain of 74HC595 on the SPI</source>
+        <translation>une chaîne de 74HC595 sur le SPI</translation>
+    </message>
+    <message>
+        <source>Wiring of the %1×%1×%1 — %2</source>
+        <translation>Câblage du %1×%1×%1 — %2</translation>
+    </message>
+    <message>
+        <source>SPI:</source>
+        <translation>SPI :</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Layers:</source>
+        <translation>Étages :</translation>
+    </message>
+    <message>
+        <source>Layers on at a level:</source>
+        <translation>Étages actifs au niveau :</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colonnes :</translation>
+    </message>
+    <message>
+        <source>Columns lit by a level:</source>
+        <translation>Colonnes allumées au niveau :</translation>
+    </message>
+    <message>
+        <source>Buttons:</source>
+        <translation>Boutons :</translation>
+    </message>
+    <message>
+        <source>Buttons pressed read:</source>
+        <translation>Boutons appuyés lus :</translation>
+    </message>
+    <message>
+        <source>BP1, BP2 and BP3</source>
+        <translation>BP1, BP2 et BP3</translation>
     </message>
 </context>
 </TS>
