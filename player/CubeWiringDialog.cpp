@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "kit/Translations.h"
 #include "player/PlayerSettings.h"
 
 namespace ledcube::player {
@@ -38,7 +40,10 @@ CubeWiringDialog::CubeWiringDialog(const chip::Chip& chip, const chip::CubeWirin
     setWindowTitle(tr("Wiring of the %1×%1×%1 — %2").arg(size_).arg(QString::fromUtf8(chip.name)));
     AddRows(start);
     Start(start);
-    connect(driver_, &QComboBox::currentIndexChanged, this, &CubeWiringDialog::Refresh);
+    connect(driver_, &QComboBox::currentIndexChanged, this, [this] {
+        SpreadPins();
+        Refresh();
+    });
     connect(layersOnChain_, &QCheckBox::toggled, this, &CubeWiringDialog::Refresh);
     connect(buttons_, &QCheckBox::toggled, this, &CubeWiringDialog::Refresh);
     Lay();
@@ -105,7 +110,7 @@ void CubeWiringDialog::Lay() {
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(rows);
     scroll->setWidgetResizable(true);
-    scroll->setMinimumWidth(rows->sizeHint().width() + 24);
+    scroll->setMinimumWidth(rows->minimumSizeHint().width() + 24);
     auto* columns = new QHBoxLayout;
     columns->addWidget(scroll, 1);
     columns->addWidget(header_, 0, Qt::AlignTop);
@@ -122,8 +127,13 @@ QComboBox* CubeWiringDialog::AddLine(const QString& name, bool input, bool optio
     for (const chip::ChipPin& pin : pins_)
         if (input ? pin.input : pin.output)
             list->addItem(QString::fromStdString(pin.name), QString::fromStdString(pin.name));
+    // Long enough for "D13 — column 12 (the ISP header's SCK)", not for every text at once.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(24);
     lines_.push_back({name, list});
-    form_->addRow(name + QLatin1Char(':'), list);
+    QString label = name;
+    label[0] = label[0].toUpper();
+    form_->addRow(label + QLatin1Char(':'), list);
     connect(list, &QComboBox::currentIndexChanged, this, &CubeWiringDialog::Refresh);
     return list;
 }
@@ -144,14 +154,36 @@ std::optional<chip::Pin> CubeWiringDialog::PinOf(const QString& line) const {
 }
 
 void CubeWiringDialog::ChoosePin(const QString& line, const std::optional<chip::Pin>& pin) {
-    SetPin(line, pin ? QString::fromStdString(chip::PinName(chip_, *pin)) : kNone);
+    const Line* found = LineNamed(line);
+    if (found == nullptr) return;
+    // Refreshed once the pins are chosen, not for each.
+    const QSignalBlocker quiet(found->pins);
+    const int index =
+        found->pins->findData(pin ? QString::fromStdString(chip::PinName(chip_, *pin)) : kNone);
+    if (index >= 0) found->pins->setCurrentIndex(index);
 }
 
 void CubeWiringDialog::SetPin(const QString& line, const QString& pin) {
-    if (const Line* found = LineNamed(line)) {
-        const int index = found->pins->findData(pin);
-        if (index >= 0) found->pins->setCurrentIndex(index);
-    }
+    const chip::ChipPin* named = chip::FindChipPin(pins_, pin.toStdString());
+    ChoosePin(line, named ? std::optional(named->pin) : std::nullopt);
+    Refresh();
+}
+
+void CubeWiringDialog::SpreadPins() {
+    if (driver_->currentData().toInt() != static_cast<int>(chip::CubeDriver::Direct)) return;
+    // Each column and layer a pin of its own in the chip's order, apart from
+    // the buttons' and the serial line's; what is left over stays as it is.
+    std::vector<chip::Pin> free;
+    const chip::CubeWiring wiring = Wiring();
+    for (const chip::ChipPin& pin : pins_)
+        if (pin.output && std::find(wiring.buttons.begin(), wiring.buttons.end(), pin.pin) ==
+                              wiring.buttons.end())
+            free.push_back(pin.pin);
+    std::size_t next = 0;
+    for (const Line& line : lines_)
+        if (next < free.size() && (line.name.startsWith(tr("column %1").arg(QString())) ||
+                                   line.name.startsWith(tr("layer %1").arg(QString()))))
+            ChoosePin(line.name, free[next++]);
 }
 
 void CubeWiringDialog::SetDriver(chip::CubeDriver driver) {
@@ -235,8 +267,16 @@ void CubeWiringDialog::Refresh() {
                 chip::FindChipPin(pins_, line.pins->itemData(i).toString().toStdString());
             if (pin == nullptr) continue;
             QString text = QString::fromStdString(pin->name);
+            QStringList takers;
             for (const auto& [taken, by] : labels)
-                if (taken == pin->pin && by != line.name) text += QStringLiteral(" — ") + by;
+                if (taken == pin->pin && by != line.name) takers << by;
+            if (takers.size() == 1) text += QStringLiteral(" — ") + takers.front();
+            if (takers.size() > 1)
+                text +=
+                    QStringLiteral(" — ") +
+                    LocalPlural(takers.size() - 1, tr("%1 and %2 other"), tr("%1 and %2 others"))
+                        .arg(takers.front())
+                        .arg(takers.size() - 1);
             if (!pin->note.empty())
                 text += QStringLiteral(" (%1)").arg(QString::fromStdString(pin->note));
             line.pins->setItemText(i, text);

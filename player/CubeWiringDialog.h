@@ -61,6 +61,8 @@ class CubeWiringDialog : public QDialog {
     const Line* LineNamed(const QString& name) const;
     std::optional<chip::Pin> PinOf(const QString& line) const;
     void ChoosePin(const QString& line, const std::optional<chip::Pin>& pin);
+    // Gives the columns and layers of a direct cube a pin each.
+    void SpreadPins();
     // Shows the rows the driver uses, marks the pins taken and draws the header.
     void Refresh();
 

@@ -134,6 +134,12 @@ void HeaderView::paintEvent(QPaintEvent*) {
         const QString text = board            ? place.label + QLatin1Char('\n') + line
                              : line.isEmpty() ? place.label
                                               : place.label + QStringLiteral(" ") + line;
+        // A long line's name ("column 17") shrinks to its box.
+        QFont fitted = small;
+        const int wide = QFontMetrics(small).boundingRect(box, Qt::AlignCenter, text).width();
+        if (wide > box.width() - 2)
+            fitted.setPointSizeF(small.pointSizeF() * (box.width() - 2) / wide);
+        painter.setFont(fitted);
         painter.drawText(box, Qt::AlignCenter, text);
     }
 }

@@ -2581,6 +2581,14 @@ Donner quand même cette durée ?</translation>
 <context>
     <name>ledcube::player::CubeWiringDialog</name>
     <message>
+        <source>%1 and %2 others</source>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>%1 and %2 other</source>
+        <translation>%1 et %2 autre</translation>
+    </message>
+    <message>
         <source>on the chain&apos;s last register</source>
         <translation>sur le dernier registre de la chaîne</translation>
     </message>
