@@ -87,7 +87,8 @@ fuzz: deps
 	done
 
 # The cost of recording a frame, start-up and memory against a bare Qt window,
-# and the player's start, its answer to a growing file and its processor time.
+# and the player's start, its answer to a growing file and its processor time,
+# with the 3×3×3 and with an 8×8×8.
 bench: build
 	$(BUILD_DIR)/bench/record_frame_bench
 	$(BUILD_DIR)/bench/sim_bench
@@ -95,6 +96,7 @@ bench: build
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD_DIR)/bench/player_bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD_DIR)/bench/player_bench --chip uno
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD_DIR)/bench/player_bench --chip uno --compact
+	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD_DIR)/bench/player_cube_bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD_DIR)/bench/live_bench
 	bench/startup.sh $(BUILD_DIR) 25
 

@@ -10,7 +10,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -96,6 +98,21 @@ bool Edits(player::PlayerWindow& window, const QString& chipName) {
     return true;
 }
 
+// Plays on (a frame selected paused it) and makes sure the lamps change.
+bool PlayOn(player::PlayerWindow& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Play")) button->click();
+    std::array<bool, kCellCount> lit{};
+    for (int n = 1; n <= kCellCount; ++n) lit[n - 1] = test::Cube(window)->Lamp(n)->IsLit();
+    return QTest::qWaitFor(
+        [&] {
+            for (int n = 1; n <= kCellCount; ++n)
+                if (test::Cube(window)->Lamp(n)->IsLit() != lit[n - 1]) return true;
+            return false;
+        },
+        2000);
+}
+
 void Playing(const QString& chipName) {
     const double cpuBefore = CpuSeconds();
     QElapsedTimer wall;
@@ -168,7 +185,8 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitFor([&] { return AnyLit(window); }, 10000)) return 1;
     std::printf("%s: start to the first lit frame: %lld ms\n", qPrintable(chipName),
                 static_cast<long long>(sinceStart.elapsed()));
-    if (!AppendedFrame(window, file, chipName) || !Edits(window, chipName)) return 1;
+    if (!AppendedFrame(window, file, chipName) || !Edits(window, chipName) || !PlayOn(window))
+        return 1;
     Playing(chipName);
     return SelectedInShow(window, folder, chipName) ? 0 : 1;
 }

@@ -282,6 +282,30 @@ int CubeRowBytes(int size) {
     return 2 + size * layer;
 }
 
+int CubeTableRowsHeld(int size) {
+    return kMostCubeTableBytes / CubeRowBytes(size);
+}
+
+std::optional<std::string> CubeTableProblem(const program::CubeProgram& program) {
+    int frames = 0;
+    for (const program::CubeSequence& sequence : program.sequences)
+        frames += static_cast<int>(sequence.frames.size());
+    const int sequences = static_cast<int>(program.sequences.size());
+    const int held = CubeTableRowsHeld(program.size) - sequences;
+    if (frames <= held) return std::nullopt;
+    return Tr("Cube firmware",
+              "the frames' table of a cube of %1×%1×%1 holds at most %2 frames in %3 (one object "
+              "of at most %4 bytes for avr-gcc, whatever the chip's flash), and this program has "
+              "%5")
+        .Arg(program.size)
+        .Arg(Number(held))
+        .Arg(Counted(sequences, Tr("Cube firmware", "%1 sequence"),
+                     Tr("Cube firmware", "%1 sequences")))
+        .Arg(Number(kMostCubeTableBytes))
+        .Arg(Number(frames))
+        .Str();
+}
+
 std::string CubeDefinitions(const Chip& chip, int size) {
     return "#include <avr/interrupt.h>\n#include <avr/io.h>\n#include <avr/pgmspace.h>\n"
            "#include <string.h>\n\n#define LEDCUBE_SIZE " +

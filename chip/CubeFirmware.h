@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "chip/CubeWiring.h"
@@ -38,5 +39,13 @@ std::string CubeDriverText(const Chip& chip, const CubeWiring& wiring, bool held
 
 // The bytes of flash a table row of a cube of `size` takes.
 int CubeRowBytes(int size);
+
+// The largest object avr-gcc makes (its sizes are 16-bit and signed): the
+// frames' table is one, whatever the chip's flash.
+inline constexpr int kMostCubeTableBytes = 32767;
+// The rows a cube's table holds: a row a frame, and a row where each sequence begins.
+int CubeTableRowsHeld(int size);
+// Why a cube's program has more rows than its table holds, in one sentence; none when it fits.
+std::optional<std::string> CubeTableProblem(const program::CubeProgram& program);
 
 }  // namespace ledcube::chip

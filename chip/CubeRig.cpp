@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/Language.h"
+#include "chip/DelayLoop.h"
 #include "chip/IntelHex.h"
 #include "chip/SimCore.h"
 #include "firmware/Buttons.h"
@@ -35,8 +36,9 @@ struct CubeRig::Register {
     std::uint8_t latched = 0;
 };
 
-CubeRig::CubeRig(const std::filesystem::path& hex, const Chip& chip, const CubeWiring& wiring)
-    : chip_(chip), wiring_(wiring) {
+CubeRig::CubeRig(const std::filesystem::path& hex, const Chip& chip, const CubeWiring& wiring,
+                 bool passOver)
+    : chip_(chip), wiring_(wiring), passOver_(passOver) {
     avr_ = MakeCore(chip);
     Load(hex);
     std::vector<char> names;
@@ -182,12 +184,45 @@ void CubeRig::HoldButtonBits(int bits) {
 std::vector<LampChange> CubeRig::Run(std::uint64_t cycles) {
     const std::uint64_t end = avr_->cycle + cycles;
     while (avr_->cycle < end) {
+        if (passOver_) PassOverPoll(end);
         const int state = avr_run(avr_);
         if (state == cpu_Done || state == cpu_Crashed) break;
     }
     std::vector<LampChange> changes;
     changes.swap(pending_);
     return changes;
+}
+
+bool CubeRig::PassOverPoll(std::uint64_t end) {
+    // Most instructions are no poll loop's first: its high byte tells at once (in, lds).
+    const std::uint8_t high = avr_->flash[avr_->pc + 1];
+    if ((high & 0xF8) != 0xB0 && (high & 0xFE) != 0x90) return false;
+    if (avr_->state != cpu_Running) return false;
+    // An interrupt pending, or one that may become so, is served as it comes.
+    if (avr_->sreg[S_I] != 0 && (avr_->interrupt_state != 0 || avr_has_pending_interrupts(avr_)))
+        return false;
+    const std::optional<PollLoop> loop =
+        PollLoopAt(avr_->flash, static_cast<std::uint32_t>(avr_->flashend) + 1, avr_->pc);
+    if (!loop) return false;
+    // The byte reads as it stands: RAM, or an I/O register no part watches the reads of.
+    if (loop->io ? avr_->io[AVR_DATA_TO_IO(loop->address)].r.c != nullptr
+                 : loop->address <= avr_->ioend)
+        return false;
+    const std::uint8_t value = avr_->data[loop->address];
+    if (!GoesRound(*loop, value, avr_->data[loop->other])) return false;
+    // Only an event (a timer, the SPI, the serial line) changes the byte, at its cycle:
+    // every round passed over ends before it.
+    std::uint64_t limit = end;
+    if (avr_->cycle_timers.timer != nullptr)
+        limit = std::min<std::uint64_t>(limit, avr_->cycle_timers.timer->when);
+    if (limit <= avr_->cycle + static_cast<std::uint64_t>(loop->cycles)) return false;
+    const std::uint64_t cycles = (limit - avr_->cycle - 1) /
+                                 static_cast<std::uint64_t>(loop->cycles) *
+                                 static_cast<std::uint64_t>(loop->cycles);
+    avr_->data[loop->reg] = value;
+    avr_->cycle += cycles;
+    passedOver_ += cycles;
+    return true;
 }
 
 void CubeRig::SendSerial(const std::vector<std::uint8_t>& bytes) {

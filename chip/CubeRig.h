@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chip/CubeShow.h"
+#include "chip/CubeSimulator.h"
 #include "chip/CubeWiring.h"
 #include "chip/SerialLine.h"
 #include "firmware/FirmwareText.h"
@@ -25,7 +26,10 @@ namespace ledcube::chip {
 class CubeRig {
   public:
     // Raises SimError when the HEX cannot be read or does not fit the chip.
-    CubeRig(const std::filesystem::path& hex, const Chip& chip, const CubeWiring& wiring);
+    // `passOver`: busy-wait loops that poll a byte are passed over up to the
+    // simulator's next event, where nothing can change the byte (exact).
+    CubeRig(const std::filesystem::path& hex, const Chip& chip, const CubeWiring& wiring,
+            bool passOver = PassOverByDefault());
     ~CubeRig();
     CubeRig(const CubeRig&) = delete;
     CubeRig& operator=(const CubeRig&) = delete;
@@ -40,6 +44,8 @@ class CubeRig {
     std::vector<LampChange> Run(std::uint64_t cycles);
 
     std::uint64_t Cycle() const;
+    // The cycles passed over rather than run instruction by instruction.
+    std::uint64_t PassedOverCycles() const { return passedOver_; }
 
     // The chip's serial line (its first UART): bytes to it, and what it sent.
     void SendSerial(const std::vector<std::uint8_t>& bytes);
@@ -58,6 +64,9 @@ class CubeRig {
     void Update();
     bool Level(Pin pin) const;  // the pin driven high
     bool Driven(Pin pin) const;
+    // Passes over the rounds of a poll loop at the program counter that end
+    // before `end` and the simulator's next event; whether it did.
+    bool PassOverPoll(std::uint64_t end);
 
     Chip chip_;
     CubeWiring wiring_;
@@ -67,6 +76,8 @@ class CubeRig {
     CubeLamps lamps_;
     std::unique_ptr<SerialLine> serial_;
     std::vector<LampChange> pending_;
+    bool passOver_;
+    std::uint64_t passedOver_ = 0;
 };
 
 }  // namespace ledcube::chip

@@ -60,4 +60,36 @@ LoopPass PassIterations(const DelayLoop& loop, std::uint32_t counter, std::uint3
     return pass;
 }
 
+std::optional<PollLoop> PollLoopAt(const std::uint8_t* flash, std::uint32_t flashBytes,
+                                   std::uint32_t pc) {
+    if (pc + 8 > flashBytes) return std::nullopt;
+    const std::uint16_t first = WordAt(flash, pc);
+    const std::uint16_t second = WordAt(flash, pc + 2);
+    const std::uint16_t third = WordAt(flash, pc + 4);
+    // in Rd, A (1011 0AAd dddd AAAA); sbrs/sbrc Rd, b (1111 11sd dddd 0bbb); rjmp .-6.
+    if ((first & 0xF800) == 0xB000 && (second & 0xFC08) == 0xFC00 && third == 0xCFFD) {
+        const int reg = (first >> 4) & 31;
+        if (((second >> 4) & 31) != reg) return std::nullopt;
+        const auto address =
+            static_cast<std::uint16_t>(0x20 + (((first >> 5) & 0x30) | (first & 0xF)));
+        // sbrs (bit 9 set) skips the jump once the bit is set: it goes round while it is clear.
+        return PollLoop{reg, address, true, 4, second & 7, (second & 0x0200) == 0, 0};
+    }
+    // lds Rd, k (1001 000d dddd 0000, k); cpse Rd, Rr (0001 00rd dddd rrrr); rjmp .-8.
+    const std::uint16_t fourth = WordAt(flash, pc + 6);
+    if ((first & 0xFE0F) == 0x9000 && (third & 0xFC00) == 0x1000 && fourth == 0xCFFC) {
+        const int reg = (first >> 4) & 31;
+        const int d = (third >> 4) & 31;
+        const int r = (third & 0xF) | ((third >> 5) & 0x10);
+        if ((d != reg && r != reg) || d == r) return std::nullopt;
+        return PollLoop{reg, second, false, 5, 0, false, d == reg ? r : d};
+    }
+    return std::nullopt;
+}
+
+bool GoesRound(const PollLoop& loop, std::uint8_t value, std::uint8_t otherValue) {
+    if (!loop.io) return value != otherValue;
+    return (((value >> loop.bit) & 1) != 0) == loop.whileSet;
+}
+
 }  // namespace ledcube::chip

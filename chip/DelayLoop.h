@@ -43,4 +43,28 @@ std::uint32_t IterationsToPass(const DelayLoop& loop, std::uint32_t counter,
 LoopPass PassIterations(const DelayLoop& loop, std::uint32_t counter, std::uint32_t iterations,
                         const StatusFlags& flags);
 
+// A busy-wait loop that polls one byte and changes nothing but the register
+// it reads the byte into, in a shape avr-gcc makes of `while (flag) {}` and
+// `while (!(SPSR & (1 << SPIF))) {}`: `in Rd, A; sbrs|sbrc Rd, b; rjmp back`
+// or `lds Rd, k; cpse Rd, Rr; rjmp back` (Rr another register).
+struct PollLoop {
+    int reg;                // the register the byte is read into
+    std::uint16_t address;  // the byte's data address
+    bool io;                // read with `in` (an I/O register), else with `lds`
+    int cycles;             // one iteration that goes round: 4 (in) or 5 (lds)
+    // The loop goes round while the byte's bit `bit` is `whileSet` (sbrc) or
+    // clear (sbrs); with `lds`, while the byte differs from register `other`.
+    int bit = 0;
+    bool whileSet = false;
+    int other = 0;
+};
+
+// The poll loop whose first instruction is at byte address `pc`, if there is one.
+std::optional<PollLoop> PollLoopAt(const std::uint8_t* flash, std::uint32_t flashBytes,
+                                   std::uint32_t pc);
+
+// Whether the loop goes round once more with the byte `value` polled and
+// `otherValue` in its other register.
+bool GoesRound(const PollLoop& loop, std::uint8_t value, std::uint8_t otherValue);
+
 }  // namespace ledcube::chip

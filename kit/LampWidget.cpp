@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
@@ -42,6 +43,8 @@ CubeView::CubeView(QWidget* parent) : QWidget(parent) {
     for (int n = 1; n <= ledcube::kCellCount; ++n) lamps_[n - 1] = new CubeLamp(this);
     setMinimumSize(200, 200);
     setFocusPolicy(Qt::ClickFocus);
+    // It paints its whole area: what lies under it is not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CubeView::SetGlow(const ledcube::CubeGlow& glow) {
@@ -60,13 +63,22 @@ void CubeView::ShowCells(const ledcube::CubeCells& cells) {
     }
     const bool resized = cells.Size() != size_;
     if (!resized && cells == cells_) return;
-    cells_ = cells;
     if (resized) {
+        cells_ = cells;
         size_ = cells.Size();
         for (CubeLamp* lamp : lamps_) lamp->hide();
         Lay();
+        update();
+        return;
     }
-    update();
+    // Only where a lamp changed is painted again, every lamp there in its order.
+    QRegion changed;
+    for (int n = 1; n <= cells.Count(); ++n)
+        if (cells.Get(n) != cells_.Get(n))
+            changed += picture_.lamps[static_cast<std::size_t>(n - 1)].toAlignedRect().adjusted(
+                -1, -1, 1, 1);
+    cells_ = cells;
+    update(changed);
 }
 
 QRectF CubeView::LampArea() const {
@@ -164,12 +176,15 @@ const QPixmap& CubeView::Sprite(int diameter, bool lit) {
     return sprite;
 }
 
-void CubeView::paintEvent(QPaintEvent*) {
+void CubeView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    painter.fillRect(event->rect(), palette().window());
     ledcube::PaintCubeEdges(painter, picture_);
     if (size_ == ledcube::kLayerCount) return;
+    const QRegion& region = event->region();
     for (const int n : order_) {
         const QRectF& lamp = picture_.lamps[static_cast<std::size_t>(n - 1)];
+        if (!region.intersects(lamp.toAlignedRect().adjusted(-1, -1, 1, 1))) continue;
         const int diameter = std::max(2, static_cast<int>(std::lround(lamp.width())));
         const QPointF corner = lamp.center() - QPointF(diameter, diameter) / 2.0;
         painter.drawPixmap(corner.toPoint(), Sprite(diameter, cells_.Get(n)));

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -56,7 +57,8 @@ class RowDelegate : public QStyledItemDelegate {
             painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, row.text);
         } else {
             const QRect tile = FrameThumbnailRect(option.rect, row.inSequence, row.cells.Size());
-            PaintThumbnail(*painter, tile, row.cells);
+            painter->drawPixmap(tile.topLeft(), Thumbnail(row.cells, tile.size(),
+                                                          painter->device()->devicePixelRatioF()));
             area.setLeft(tile.left());
             painter->setPen(selected ? option.palette.highlightedText().color()
                                      : option.palette.text().color());
@@ -72,6 +74,29 @@ class RowDelegate : public QStyledItemDelegate {
             painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
         }
         painter->restore();
+    }
+
+  private:
+    // A frame's thumbnail, painted once: the shown frame's row is painted again
+    // as each frame plays, and a larger cube's thumbnail is hundreds of cells.
+    static QPixmap Thumbnail(const CubeCells& cells, QSize size, qreal ratio) {
+        QString key = QStringLiteral("ledcube-thumbnail %1 %2x%3 %4")
+                          .arg(cells.Size())
+                          .arg(size.width())
+                          .arg(size.height())
+                          .arg(ratio);
+        for (int z = 0; z < cells.Size(); ++z)
+            key += QLatin1Char(' ') + QString::number(cells.Layer(z), 16);
+        QPixmap thumbnail;
+        if (QPixmapCache::find(key, &thumbnail)) return thumbnail;
+        thumbnail = QPixmap(size * ratio);
+        thumbnail.setDevicePixelRatio(ratio);
+        thumbnail.fill(Qt::transparent);
+        QPainter painter(&thumbnail);
+        PaintThumbnail(painter, QRect(QPoint(0, 0), size), cells);
+        painter.end();
+        QPixmapCache::insert(key, thumbnail);
+        return thumbnail;
     }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/TextFile.h"
+#include "chip/CubeFirmware.h"
 #include "chip/FirmwareBuild.h"
 #include "chip/RigPlayer.h"
 #include "compact/CubeLive.h"
@@ -16,6 +17,9 @@ void PlayerEngine::LoadLarger(const ProgramToPlay& program) {
     const chip::CubeTarget& target = program.larger->target;
     // The program's text names its chip and wiring in its first lines.
     if (!player_ || program.text != playingSource_) {
+        if (const std::optional<std::string> problem =
+                chip::CubeTableProblem(program.larger->program))
+            throw program::SimError(*problem);
         const ScratchFolder scratch;
         const chip::Firmware firmware =
             chip::CompileFirmware(program.text, program.name.toStdString(), scratch, target.chip);

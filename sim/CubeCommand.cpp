@@ -68,7 +68,8 @@ int FramesHeld(const chip::Firmware& firmware, const program::CubeProgram& progr
     const int row = chip::CubeRowBytes(program.size);
     const int code = firmware.sizes.flash - rows * row;
     const int room = std::min(firmware.sizes.chip.flashBytes, 65536) - code;
-    return std::max(0, room / row - static_cast<int>(program.sequences.size()));
+    return std::max(0, std::min(room / row, chip::CubeTableRowsHeld(program.size)) -
+                           static_cast<int>(program.sequences.size()));
 }
 
 // The sequences that could never play on a wiring without buttons.
@@ -227,6 +228,8 @@ int CubeProgramStage(const SimOptions& options, const std::string& text, std::os
     const std::string source = rebuilt || options.clockGiven
                                    ? chip::CubeProgramText(program, target.chip, target.wiring)
                                    : text;
+    if (const std::optional<std::string> problem = chip::CubeTableProblem(program))
+        throw program::SimError(*problem);
     const ScratchFolder scratch;
     const chip::Firmware firmware = chip::CompileFirmware(source, name, scratch, target.chip);
     if (options.verbose) err << firmware.compilerLog;

@@ -5,7 +5,11 @@
 
 #include <random>
 
+#include "base/Language.h"
+#include "chip/BuildError.h"
 #include "chip/CubeFirmware.h"
+#include "chip/CubeRig.h"
+#include "chip/DelayLoop.h"
 #include "compact/CubeLive.h"
 #include "compact/CubeProof.h"
 #include "compact/LiveBuild.h"
@@ -66,6 +70,79 @@ const Rig kRigs[] = {
 };
 
 class CubeBuild : public testing::TestWithParam<Rig> {};
+
+// The poll loops known by their words, and near misses that are not one.
+TEST(PollLoop, IsKnownByItsShapeAlone) {
+    const struct {
+        std::vector<std::uint16_t> words;
+        std::optional<chip::PollLoop> loop;
+        std::uint8_t roundsWith;  // a byte it goes round with
+        std::uint8_t leavesWith;
+    } cases[] = {
+        // in r0, 0x2d; sbrs r0, 7; rjmp .-6: SPSR until SPIF.
+        {{0xB40D, 0xFE07, 0xCFFD, 0}, chip::PollLoop{0, 0x4D, true, 4, 7, false, 0}, 0x00, 0x80},
+        // in r24, 0x2d; sbrc r24, 7; rjmp .-6: until the bit clears.
+        {{0xB58D, 0xFD87, 0xCFFD, 0}, chip::PollLoop{24, 0x4D, true, 4, 7, true, 0}, 0x80, 0x00},
+        // lds r24, 0x010f; cpse r24, r1; rjmp .-8: while the byte is not zero.
+        {{0x9180, 0x010F, 0x1181, 0xCFFC}, chip::PollLoop{24, 0x010F, false, 5, 0, false, 1}, 1, 0},
+        {{0xB40D, 0xFE17, 0xCFFD, 0}, std::nullopt, 0, 0},       // sbrs of another register
+        {{0xB40D, 0xFE07, 0xCFFE, 0}, std::nullopt, 0, 0},       // rjmp elsewhere
+        {{0x9180, 0x010F, 0x1388, 0xCFFC}, std::nullopt, 0, 0},  // cpse r24, r24
+        {{0x9180, 0x010F, 0x1181, 0xCFFB}, std::nullopt, 0, 0},  // rjmp elsewhere
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> flash;
+        for (const std::uint16_t word : c.words) {
+            flash.push_back(static_cast<std::uint8_t>(word));
+            flash.push_back(static_cast<std::uint8_t>(word >> 8));
+        }
+        const std::optional<chip::PollLoop> loop =
+            chip::PollLoopAt(flash.data(), static_cast<std::uint32_t>(flash.size()), 0);
+        ASSERT_EQ(loop.has_value(), c.loop.has_value())
+            << std::hex << c.words[0] << " " << c.words[2];
+        if (!loop) continue;
+        EXPECT_EQ(loop->reg, c.loop->reg);
+        EXPECT_EQ(loop->address, c.loop->address);
+        EXPECT_EQ(loop->io, c.loop->io);
+        EXPECT_EQ(loop->cycles, c.loop->cycles);
+        EXPECT_EQ(loop->other, c.loop->other);
+        EXPECT_TRUE(chip::GoesRound(*loop, c.roundsWith, 0));
+        EXPECT_FALSE(chip::GoesRound(*loop, c.leavesWith, 0));
+    }
+}
+
+// Passing over the poll loops (the main loop waiting for the frame to be
+// taken, the interrupt waiting for the SPI) is exact: for each rig, the
+// lamps change at the same cycles to the same states as when every
+// instruction is run, with the buttons changing between runs, and most of
+// the chip's time is passed over.
+TEST_P(CubeBuild, PassingOverThePollLoopsChangesNothing) {
+    const Rig& rig = GetParam();
+    const chip::CubeWiring wiring = WiringOf(rig);
+    const program::CubeProgram program = RandomProgram(rig.size, 5, 24, 13);
+    const ScratchFolder scratch;
+    const chip::Firmware firmware = chip::CompileFirmware(
+        chip::CubeProgramText(program, rig.chip, wiring), "cube.c", scratch, rig.chip);
+    chip::CubeRig stepped(firmware.hex, rig.chip, wiring, false);
+    chip::CubeRig passed(firmware.hex, rig.chip, wiring, true);
+    const std::uint64_t chunk = rig.chip.clockHz / 50;  // 20 ms, as the player runs it
+    for (int run = 0; run < 20; ++run) {
+        const int buttons = run / 5 % 2 == 0 ? 0 : 2;  // BP2 held now and then
+        stepped.HoldButtonBits(buttons);
+        passed.HoldButtonBits(buttons);
+        const std::vector<chip::LampChange> slow = stepped.Run(chunk);
+        const std::vector<chip::LampChange> fast = passed.Run(chunk);
+        ASSERT_EQ(fast.size(), slow.size()) << rig.name << " run " << run;
+        for (std::size_t i = 0; i < slow.size(); ++i) {
+            ASSERT_EQ(fast[i].cycle, slow[i].cycle)
+                << rig.name << " run " << run << " change " << i;
+            ASSERT_TRUE(fast[i].lamps == slow[i].lamps) << rig.name << " run " << run;
+        }
+        ASSERT_EQ(passed.Cycle(), stepped.Cycle()) << rig.name << " run " << run;
+    }
+    EXPECT_EQ(stepped.PassedOverCycles(), 0u);
+    EXPECT_GT(passed.PassedOverCycles(), passed.Cycle() / 2) << rig.name;
+}
 
 // Each build, proven on its simulated chip: the frames read back from its
 // pins or registers under every combination the wiring holds, frame by frame,
@@ -164,6 +241,35 @@ TEST(CubeBuild, TheUnoHolds400FramesOf8) {
     const chip::Firmware firmware = chip::CompileFirmware(
         chip::CubeProgramText(program, chip::kUno, wiring), "cube.c", scratch, chip::kUno);
     EXPECT_TRUE(firmware.sizes.Fits()) << firmware.sizes.flash;
+}
+
+// The frames' table is one object, which avr-gcc makes at most 32,767 bytes
+// long whatever the chip's flash: on the Mega, the table holds exactly the
+// rows said, one frame more does not compile and is refused beforehand.
+TEST(CubeBuild, TheTableHoldsTheRowsOneObjectTakesAndNoMore) {
+    for (const int size : {4, 6, 8}) {
+        const chip::CubeWiring wiring = *chip::DefaultCubeWiring(chip::kMega2560, size);
+        const int held = chip::CubeTableRowsHeld(size) - 2;  // two sequences
+        program::CubeProgram program = RandomProgram(size, held / 2, 80, 5);
+        program.sequences[1].frames.resize(static_cast<std::size_t>(held - held / 2),
+                                           program.sequences[1].frames.front());
+        EXPECT_FALSE(chip::CubeTableProblem(program)) << size;
+        const ScratchFolder scratch;
+        EXPECT_TRUE(chip::CompileFirmware(chip::CubeProgramText(program, chip::kMega2560, wiring),
+                                          "cube.c", scratch, chip::kMega2560)
+                        .sizes.Fits())
+            << size;
+        program.sequences[1].frames.push_back(program.sequences[1].frames.front());
+        const std::optional<std::string> problem = chip::CubeTableProblem(program);
+        ASSERT_TRUE(problem) << size;
+        EXPECT_NE(problem->find("holds at most " + Number(held) + " frames in 2 sequences"),
+                  std::string::npos)
+            << *problem;
+        EXPECT_THROW(chip::CompileFirmware(chip::CubeProgramText(program, chip::kMega2560, wiring),
+                                           "cube.c", scratch, chip::kMega2560),
+                     chip::BuildError)
+            << size;
+    }
 }
 
 }  // namespace
