@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/Language.h"
+#include "program/SimError.h"
 
 namespace ledcube::chip {
 
@@ -304,6 +305,11 @@ std::optional<std::string> CubeTableProblem(const program::CubeProgram& program)
         .Arg(Number(kMostCubeTableBytes))
         .Arg(Number(frames))
         .Str();
+}
+
+void CheckCubeTable(const program::CubeProgram& program) {
+    if (const std::optional<std::string> problem = CubeTableProblem(program))
+        throw program::SimError(*problem);
 }
 
 std::string CubeDefinitions(const Chip& chip, int size) {

@@ -47,5 +47,7 @@ inline constexpr int kMostCubeTableBytes = 32767;
 int CubeTableRowsHeld(int size);
 // Why a cube's program has more rows than its table holds, in one sentence; none when it fits.
 std::optional<std::string> CubeTableProblem(const program::CubeProgram& program);
+// Raises SimError with CubeTableProblem's sentence, when there is one.
+void CheckCubeTable(const program::CubeProgram& program);
 
 }  // namespace ledcube::chip

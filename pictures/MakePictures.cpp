@@ -24,6 +24,7 @@
 #include "PlayerView.h"
 #include "chip/FirmwareBuild.h"
 #include "chip/SimulatedBoard.h"
+#include "kit/LampWidget.h"
 #include "kit/Translations.h"
 #include "model/CellModel.h"
 #include "player/FlashDialog.h"
@@ -292,6 +293,24 @@ void MakeFlashPicture(const QDir& docs, const std::string& program) {
     Save(Grab(dialog), docs.filePath(QStringLiteral("flash-dialog.png")));
 }
 
+// An 8×8×8 on the Uno in the player: rain, turned a little, a frame selected
+// with its layers in the layer editor; and its animated GIF.
+void MakeLargerCubePictures(const QDir& docs) {
+    const QTemporaryDir folder;
+    const std::string rain = folder.filePath(QStringLiteral("rain8.c")).toStdString();
+    RunSim({"--effect", "rain", "--cube", "8", "--frames", "40", "--ms", "80", "--save", rain});
+    RunSim({"--gif", docs.filePath(QStringLiteral("cube8.gif")).toStdString(), rain});
+    Player player(QString::fromStdString(rain), 1100);
+    player::PlayerWindow& window = player.Window();
+    window.resize(1100, 860);
+    player.PlayUntil(QStringLiteral("Aucun sequence: frame 6 of 40"));
+    const_cast<CubeView*>(test::Cube(window))->SetTurn({-0.45, 0.3, 1});
+    window.Document().Select({12});
+    emit test::Panel(window)->SelectionChanged({12});
+    player.PlayUntil(QStringLiteral("frame 12 of 40"));
+    Save(Grab(window), docs.filePath(QStringLiteral("player-8.png")));
+}
+
 void MakePictures(const QDir& docs) {
     Editor editor;
     Save(Grab(editor.Form()), docs.filePath(QStringLiteral("screenshot.png")));
@@ -309,6 +328,7 @@ void MakePictures(const QDir& docs) {
 
     MakePlayerPictures(docs, cube1);
     MakeFlashPicture(docs, program);
+    MakeLargerCubePictures(docs);
 }
 
 }  // namespace

@@ -11,8 +11,7 @@ namespace ledcube::pipeline {
 
 CubeBuilt BuildCube(const CubeSource& source, std::optional<CubeRunWanted> run) {
     const chip::Chip& chip = source.target.chip;
-    if (const std::optional<std::string> problem = chip::CubeTableProblem(source.program))
-        throw program::SimError(*problem);
+    chip::CheckCubeTable(source.program);
     CubeBuilt cube;
     BuiltProgram& built = cube.built;
     built.folders.push_back(std::make_shared<const ScratchFolder>());

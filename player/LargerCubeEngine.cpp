@@ -17,9 +17,7 @@ void PlayerEngine::LoadLarger(const ProgramToPlay& program) {
     const chip::CubeTarget& target = program.larger->target;
     // The program's text names its chip and wiring in its first lines.
     if (!player_ || program.text != playingSource_) {
-        if (const std::optional<std::string> problem =
-                chip::CubeTableProblem(program.larger->program))
-            throw program::SimError(*problem);
+        chip::CheckCubeTable(program.larger->program);
         const ScratchFolder scratch;
         const chip::Firmware firmware =
             chip::CompileFirmware(program.text, program.name.toStdString(), scratch, target.chip);

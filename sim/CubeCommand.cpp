@@ -228,8 +228,7 @@ int CubeProgramStage(const SimOptions& options, const std::string& text, std::os
     const std::string source = rebuilt || options.clockGiven
                                    ? chip::CubeProgramText(program, target.chip, target.wiring)
                                    : text;
-    if (const std::optional<std::string> problem = chip::CubeTableProblem(program))
-        throw program::SimError(*problem);
+    chip::CheckCubeTable(program);
     const ScratchFolder scratch;
     const chip::Firmware firmware = chip::CompileFirmware(source, name, scratch, target.chip);
     if (options.verbose) err << firmware.compilerLog;

@@ -2681,4 +2681,19 @@ Donner quand même cette durée ?</translation>
         <translation>BP1, BP2 et BP3</translation>
     </message>
 </context>
+<context>
+    <name>Cube firmware</name>
+    <message>
+        <source>the frames&apos; table of a cube of %1×%1×%1 holds at most %2 frames in %3 (one object of at most %4 bytes for avr-gcc, whatever the chip&apos;s flash), and this program has %5</source>
+        <translation>la table des images d&apos;un cube de %1×%1×%1 tient au plus %2 images en %3 (un seul objet d&apos;au plus %4 octets pour avr-gcc, quelle que soit la flash de la puce), et ce programme en a %5</translation>
+    </message>
+    <message>
+        <source>%1 sequences</source>
+        <translation>%1 séquences</translation>
+    </message>
+    <message>
+        <source>%1 sequence</source>
+        <translation>%1 séquence</translation>
+    </message>
+</context>
 </TS>
