@@ -293,8 +293,8 @@ void MakeFlashPicture(const QDir& docs, const std::string& program) {
     Save(Grab(dialog), docs.filePath(QStringLiteral("flash-dialog.png")));
 }
 
-// An 8×8×8 on the Uno in the player: rain, turned a little, a frame selected
-// with its layers in the layer editor; and its animated GIF.
+// An 8×8×8 on the Uno in the player: rain, a frame selected with its layers
+// in the layer editor; and its animated GIF.
 void MakeLargerCubePictures(const QDir& docs) {
     const QTemporaryDir folder;
     const std::string rain = folder.filePath(QStringLiteral("rain8.c")).toStdString();
@@ -304,7 +304,6 @@ void MakeLargerCubePictures(const QDir& docs) {
     player::PlayerWindow& window = player.Window();
     window.resize(1100, 860);
     player.PlayUntil(QStringLiteral("Aucun sequence: frame 6 of 40"));
-    const_cast<CubeView*>(test::Cube(window))->SetTurn({-0.45, 0.3, 1});
     window.Document().Select({12});
     emit test::Panel(window)->SelectionChanged({12});
     player.PlayUntil(QStringLiteral("frame 12 of 40"));
