@@ -4,8 +4,6 @@
 // appended to the file to that frame on screen (a 50-frame program), an edit
 // to the lamps showing it, the processor time of 20 s of playing at ×1, and a
 // frame selected 60 s into a show to the lamps showing it.
-#include <sys/resource.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +16,7 @@
 #include <fstream>
 
 #include "PlayerView.h"
+#include "Playing.h"
 #include "chip/FirmwareBuild.h"
 #include "firmware/FirmwareText.h"
 #include "kit/Application.h"
@@ -27,13 +26,6 @@
 namespace {
 
 using namespace ledcube;
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 bool Shows(const player::PlayerWindow& window, const CellState& cells) {
     for (int n = 1; n <= kCellCount; ++n)
@@ -113,18 +105,6 @@ bool PlayOn(player::PlayerWindow& window) {
         2000);
 }
 
-void Playing(const QString& chipName) {
-    const double cpuBefore = CpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    QTest::qWait(20000);
-    const double cpu = CpuSeconds() - cpuBefore;
-    std::printf(
-        "%s: playing at x1 for %.1f s: %.2f s of processor time, %.1f %% of one core (%s)\n",
-        qPrintable(chipName), wall.elapsed() / 1000.0, cpu, 100 * cpu / (wall.elapsed() / 1000.0),
-        qPrintable(QApplication::platformName()));
-}
-
 // A 60 s show (30 frames of 2 s, so that it fits the ATmega8535): the frame after it
 // selected, to the lamps showing it.
 bool SelectedInShow(player::PlayerWindow& window, const ScratchFolder& folder,
@@ -187,6 +167,6 @@ int main(int argc, char** argv) {
                 static_cast<long long>(sinceStart.elapsed()));
     if (!AppendedFrame(window, file, chipName) || !Edits(window, chipName) || !PlayOn(window))
         return 1;
-    Playing(chipName);
+    bench::Playing(chipName);
     return SelectedInShow(window, folder, chipName) ? 0 : 1;
 }

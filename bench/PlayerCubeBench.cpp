@@ -6,8 +6,6 @@
 // 20 s of playing at ×1, the most frames an 8×8×8's table holds and 1,000
 // frames of a 5×5×5 (on the Mega) opened to the first frame shown, and the
 // frame panel of 1,000 frames of 8×8×8 scrolled through a page at a time.
-#include <sys/resource.h>
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +19,7 @@
 #include <vector>
 
 #include "PlayerView.h"
+#include "Playing.h"
 #include "chip/CubeFirmware.h"
 #include "kit/Application.h"
 #include "kit/LampWidget.h"
@@ -32,13 +31,6 @@ namespace {
 using namespace ledcube;
 
 constexpr int kFrameMs = 80;
-
-double CpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 CubeCells Pattern(int frame, int size = 8) {
     CubeCells cells(size);
@@ -110,20 +102,6 @@ bool PlayOn(player::PlayerWindow& window) {
     return QTest::qWaitFor([&] { return !(test::Cube(window)->Cells() == now); }, 2000);
 }
 
-void Playing() {
-    QTest::qWait(1000);
-    const double cpuBefore = CpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    QTest::qWait(20000);
-    const double cpu = CpuSeconds() - cpuBefore;
-    std::printf(
-        "8x8x8 on the uno: playing at x1 for %.1f s: %.2f s of processor time, %.1f %% of one "
-        "core (%s)\n",
-        wall.elapsed() / 1000.0, cpu, 100 * cpu / (wall.elapsed() / 1000.0),
-        qPrintable(QApplication::platformName()));
-}
-
 // The panel scrolled from the top to the end a page at a time, each page painted.
 void Scrolling(player::PlayerWindow& window, int frames) {
     QAbstractItemView* panel = test::Panel(window);
@@ -162,7 +140,8 @@ int main(int argc, char** argv) {
     if (opened < 0) return 1;
     std::printf("8x8x8 on the uno: 400 frames opened to the first frame shown: %lld ms\n", opened);
     if (!Edits(window) || !PlayOn(window)) return 1;
-    Playing();
+    QTest::qWait(1000);
+    bench::Playing(QStringLiteral("8x8x8 on the uno"));
     const int most = chip::CubeTableRowsHeld(8) - 1;
     const long long eight =
         OpenToFirstFrame(window, WriteProgram(folder, chip::kMega2560, most, 1000), 1000);

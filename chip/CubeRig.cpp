@@ -197,10 +197,8 @@ bool CubeRig::PassOverPoll(std::uint64_t end) {
     // Most instructions are no poll loop's first: its high byte tells at once (in, lds).
     const std::uint8_t high = avr_->flash[avr_->pc + 1];
     if ((high & 0xF8) != 0xB0 && (high & 0xFE) != 0x90) return false;
-    if (avr_->state != cpu_Running) return false;
-    // An interrupt pending, or one that may become so, is served as it comes.
-    if (avr_->sreg[S_I] != 0 && (avr_->interrupt_state != 0 || avr_has_pending_interrupts(avr_)))
-        return false;
+    const std::optional<std::uint64_t> limit = PassOverLimit(*avr_, end);
+    if (!limit) return false;
     const std::optional<PollLoop> loop =
         PollLoopAt(avr_->flash, static_cast<std::uint32_t>(avr_->flashend) + 1, avr_->pc);
     if (!loop) return false;
@@ -210,15 +208,10 @@ bool CubeRig::PassOverPoll(std::uint64_t end) {
         return false;
     const std::uint8_t value = avr_->data[loop->address];
     if (!GoesRound(*loop, value, avr_->data[loop->other])) return false;
-    // Only an event (a timer, the SPI, the serial line) changes the byte, at its cycle:
-    // every round passed over ends before it.
-    std::uint64_t limit = end;
-    if (avr_->cycle_timers.timer != nullptr)
-        limit = std::min<std::uint64_t>(limit, avr_->cycle_timers.timer->when);
-    if (limit <= avr_->cycle + static_cast<std::uint64_t>(loop->cycles)) return false;
-    const std::uint64_t cycles = (limit - avr_->cycle - 1) /
-                                 static_cast<std::uint64_t>(loop->cycles) *
-                                 static_cast<std::uint64_t>(loop->cycles);
+    // Only an event changes the byte, at its cycle: every round passed over ends before it.
+    const auto round = static_cast<std::uint64_t>(loop->cycles);
+    if (*limit <= avr_->cycle + round) return false;
+    const std::uint64_t cycles = (*limit - avr_->cycle - 1) / round * round;
     avr_->data[loop->reg] = value;
     avr_->cycle += cycles;
     passedOver_ += cycles;

@@ -62,6 +62,16 @@ void SetPassOverByDefault(bool on) {
     passOverByDefault.store(on);
 }
 
+std::optional<std::uint64_t> PassOverLimit(const avr_t& avr, std::uint64_t end) {
+    if (avr.state != cpu_Running) return std::nullopt;
+    if (avr.sreg[S_I] != 0 &&
+        (avr.interrupt_state != 0 || avr_has_pending_interrupts(const_cast<avr_t*>(&avr))))
+        return std::nullopt;
+    if (avr.cycle_timers.timer != nullptr)
+        return std::min<std::uint64_t>(end, avr.cycle_timers.timer->when);
+    return end;
+}
+
 CubeChip::CubeChip(const std::filesystem::path& hex, const Chip& chip, bool passOver)
     : model_(chip),
       wiring_(WiringOf(chip)),
@@ -257,21 +267,14 @@ bool CubeChip::PassOverDelay(std::uint64_t end) {
     // Most instructions are no loop's first: its high byte tells at once (sbiw, dec).
     const std::uint8_t high = avr_->flash[avr_->pc + 1];
     if (high != 0x97 && (high & 0xFE) != 0x94) return false;
-    if (avr_->state != cpu_Running) return false;
-    // An interrupt pending, or one that may become so, is served as it comes.
-    if (avr_->sreg[S_I] != 0 && (avr_->interrupt_state != 0 || avr_has_pending_interrupts(avr_)))
-        return false;
+    const std::optional<std::uint64_t> limit = PassOverLimit(*avr_, end);
+    if (!limit || *limit <= avr_->cycle) return false;
     const std::optional<DelayLoop> loop =
         DelayLoopAt(avr_->flash, static_cast<std::uint32_t>(avr_->flashend) + 1, avr_->pc);
     if (!loop) return false;
-    // The simulator's next event (a timer, the serial line, the watchdog) comes at its cycle.
-    std::uint64_t limit = end;
-    if (avr_->cycle_timers.timer != nullptr)
-        limit = std::min<std::uint64_t>(limit, avr_->cycle_timers.timer->when);
-    if (limit <= avr_->cycle) return false;
     std::uint8_t* counter = &avr_->data[loop->counter];
     const std::uint32_t value = loop->width == 1 ? counter[0] : counter[0] | counter[1] << 8;
-    const std::uint32_t iterations = IterationsToPass(*loop, value, limit - avr_->cycle);
+    const std::uint32_t iterations = IterationsToPass(*loop, value, *limit - avr_->cycle);
     if (iterations == 0) return false;
     StatusFlags flags{};
     std::copy(std::begin(avr_->sreg), std::end(avr_->sreg), flags.begin());

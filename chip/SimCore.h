@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "chip/Chips.h"
 
 struct avr_t;
@@ -13,5 +16,11 @@ namespace ledcube::chip {
 // does not poll its pin every cycle (the cube's programs enable none). Raises
 // SimError when simavr has no such core.
 ::avr_t* MakeCore(const Chip& chip);
+
+// The cycle before which a busy-wait loop at the program counter may be
+// passed over: the core's next event (a timer, the SPI, the serial line)
+// or `end`, whichever comes first; none when the core is not running or an
+// interrupt is pending or may become so, which is served as it comes.
+std::optional<std::uint64_t> PassOverLimit(const ::avr_t& avr, std::uint64_t end);
 
 }  // namespace ledcube::chip

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QString>
+#include <QTest>
+#include <cstdio>
+
+namespace ledcube::bench {
+
+// The processor time this process has taken so far, in seconds.
+inline double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Lets the player play for 20 s and says the processor time it took, as
+// "NAME: playing at x1 for 20.0 s: …".
+inline void Playing(const QString& name) {
+    const double cpuBefore = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(20000);
+    const double cpu = CpuSeconds() - cpuBefore;
+    const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
+    std::printf(
+        "%s: playing at x1 for %.1f s: %.2f s of processor time, %.1f %% of one core (%s)\n",
+        qPrintable(name), seconds, cpu, 100 * cpu / seconds,
+        qPrintable(QApplication::platformName()));
+}
+
+}  // namespace ledcube::bench
