@@ -50,7 +50,8 @@ CubePane::CubePane(QWidget* parent)
       pause_(new QPushButton(tr("Pause"), this)),
       step_(new QPushButton(tr("Step"), this)),
       speed_(new QComboBox(this)),
-      chips_(new QComboBox(this)) {
+      chips_(new QComboBox(this)),
+      fileChip_(new QLabel(this)) {
     // Named for what reads them from outside: the tests, and the pictures.
     const std::pair<QWidget*, const char*> named[] = {{problem_, "problem"}, {time_, "time"},
                                                       {showing_, "showing"}, {sizes_, "sizes"},
@@ -167,6 +168,9 @@ QLayout* CubePane::MakeCubeRow() {
     chips_->setMinimumContentsLength(18);
     auto* cube = new QHBoxLayout;
     cube->addWidget(chips_, 1);
+    fileChip_->setObjectName(QStringLiteral("file-chip"));
+    fileChip_->hide();
+    cube->addWidget(fileChip_, 1);
     cube->addWidget(wiring);
     cube->addWidget(compact_);
     cube->addWidget(live_);
@@ -297,9 +301,12 @@ void CubePane::SetPaused(bool paused) {
     pause_->setChecked(paused);
 }
 
-void CubePane::LockChip(const QString& why) {
-    for (QWidget* control : std::initializer_list<QWidget*>{chips_, compact_}) {
-        control->setEnabled(why.isEmpty());
+void CubePane::LockChip(const QString& why, const QString& shown) {
+    chips_->setVisible(why.isEmpty());
+    fileChip_->setVisible(!why.isEmpty());
+    fileChip_->setText(shown);
+    for (QWidget* control : std::initializer_list<QWidget*>{fileChip_, compact_}) {
+        control->setEnabled(why.isEmpty() || control == fileChip_);
         control->setToolTip(why);
     }
 }

@@ -47,9 +47,10 @@ class CubePane : public QWidget {
     // Lists the chips again with the wirings saved under each.
     void ListWirings();
     void ChooseCompact(bool compact);
-    // While a larger cube's program plays, the chip list and the compact build
-    // are locked (its file names its chip and wiring) and say so; empty unlocks them.
-    void LockChip(const QString& why);
+    // While a larger cube's program plays, its chip (`shown`) stands where the
+    // chip list was and the compact build is locked (its file names its chip
+    // and wiring), saying `why`; an empty `why` gives the list back.
+    void LockChip(const QString& why, const QString& shown = {});
     // The speed's place in its list (×1/100 … ×10), as remembered.
     int SpeedIndex() const;
     void ChooseSpeed(int index);
@@ -116,6 +117,7 @@ class CubePane : public QWidget {
     QPushButton* step_;
     QComboBox* speed_;
     QComboBox* chips_;
+    QLabel* fileChip_;  // a larger cube's chip, as its file names it
     QCheckBox* compact_;
     QCheckBox* live_;
     QLabel* liveCaption_;
