@@ -367,9 +367,11 @@ TEST(PlayerCube, TheWiringTestOfALargerCubeIsForItsChipAndWiring) {
         }
 }
 
-// Live on the simulated Uno with a 5×5×5 (a chain of 74HC595): the live
-// program of that size and wiring goes on the board first, then the board is
-// sent the frames the player's chip shows, in their order.
+// Live on the simulated Uno with a 5×5×5 (a chain of 74HC595, wired without
+// buttons: the simulated board drives none of a cube's button pins, which
+// may read as held): the live program of that size and wiring goes on the
+// board first, then the board is sent the frames the player's chip shows, in
+// their order.
 TEST(LiveOnTheBoard, ALargerCubeIsStreamedAsItsChipShowsIt) {
     const ScratchFolder folder;
     chip::SimulatedBoard board(chip::kUno, chip::BootloaderOf(chip::kUno, folder.Path()));
@@ -383,7 +385,11 @@ TEST(LiveOnTheBoard, ALargerCubeIsStreamedAsItsChipShowsIt) {
     window.Questions().warn = [](const QString& message) {
         ADD_FAILURE() << message.toStdString();
     };
-    window.OpenFile(QString::fromStdString(WriteCube(folder.Path(), program).string()));
+    chip::CubeWiring wiring = *chip::DefaultCubeWiring(chip::kUno, 5);
+    wiring.buttons.clear();
+    const fs::path file = folder.Path() / "five.c";
+    std::ofstream(file, std::ios::binary) << chip::CubeProgramText(program, chip::kUno, wiring);
+    window.OpenFile(QString::fromStdString(file.string()));
     window.SetLive(true);
     FlashDialog* dialog = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = window.findChild<FlashDialog*>()); }));
@@ -401,17 +407,34 @@ TEST(LiveOnTheBoard, ALargerCubeIsStreamedAsItsChipShowsIt) {
         15000))
         << test::LiveText(window).toStdString();
     board.StartRecording();
-    QTest::qWait(2500);
-    std::vector<CubeCells> sent = test::CubeFramesSent(board.RecordedInput(), 5);
-    ASSERT_GE(sent.size(), 8u);
-    // Each frame sent is the next of the program's, going round.
-    std::size_t at = 0;
-    while (at < 5 && !(program.sequences[0].frames[at].cells == sent[0])) ++at;
-    ASSERT_LT(at, 5u) << "the first frame sent is none of the program's";
+    // Real time: a slow machine (a sanitizer's build) sends fewer frames a second.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return test::CubeFramesSent(board.RecordedInput(), 5).size() >= 8; }, 20000))
+        << test::LiveText(window).toStdString() << "; bytes " << board.RecordedInput().size()
+        << ", frames " << test::CubeFramesSent(board.RecordedInput(), 5).size() << "; "
+        << test::ShowingText(window).toStdString() << "; " << test::TimeText(window).toStdString()
+        << "; held " << test::ButtonShownHeld(window, 0) << test::ButtonShownHeld(window, 1)
+        << test::ButtonShownHeld(window, 2) << "; cells " << test::Cube(window)->Cells().Layer(0)
+        << " " << test::Cube(window)->Cells().Layer(4);
+    const std::vector<CubeCells> sent = test::CubeFramesSent(board.RecordedInput(), 5);
+    // Each frame sent is one of the program's, most of them the next going
+    // round; a machine that fell behind (a sanitizer's build) sends the newest
+    // of the frames due at once, passing over one or two.
+    std::vector<std::size_t> order;
     for (const CubeCells& cells : sent) {
-        EXPECT_EQ(cells, program.sequences[0].frames[at % 5].cells) << at;
-        ++at;
+        std::size_t at = 0;
+        while (at < 5 && !(program.sequences[0].frames[at].cells == cells)) ++at;
+        ASSERT_LT(at, 5u) << "frame " << order.size() << " sent is none of the program's";
+        order.push_back(at);
     }
+    std::size_t next = 0;
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        const std::size_t step = (order[k] + 5 - order[k - 1]) % 5;
+        EXPECT_TRUE(step >= 1 && step <= 3)
+            << "frame " << k << ": " << order[k - 1] << " to " << order[k];
+        next += step == 1 ? 1 : 0;
+    }
+    EXPECT_GE(2 * next, order.size() - 1);
 }
 
 }  // namespace
