@@ -287,11 +287,16 @@ int CubeTableRowsHeld(int size) {
     return kMostCubeTableBytes / CubeRowBytes(size);
 }
 
-std::optional<std::string> CubeTableProblem(const program::CubeProgram& program) {
-    int frames = 0;
+int CubeTableRows(const program::CubeProgram& program) {
+    int rows = 0;
     for (const program::CubeSequence& sequence : program.sequences)
-        frames += static_cast<int>(sequence.frames.size());
+        rows += 1 + static_cast<int>(sequence.frames.size());
+    return rows;
+}
+
+std::optional<std::string> CubeTableProblem(const program::CubeProgram& program) {
     const int sequences = static_cast<int>(program.sequences.size());
+    const int frames = CubeTableRows(program) - sequences;
     const int held = CubeTableRowsHeld(program.size) - sequences;
     if (frames <= held) return std::nullopt;
     return Tr("Cube firmware",

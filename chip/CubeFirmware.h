@@ -45,6 +45,8 @@ int CubeRowBytes(int size);
 inline constexpr int kMostCubeTableBytes = 32767;
 // The rows a cube's table holds: a row a frame, and a row where each sequence begins.
 int CubeTableRowsHeld(int size);
+// The rows of a program's table.
+int CubeTableRows(const program::CubeProgram& program);
 // Why a cube's program has more rows than its table holds, in one sentence; none when it fits.
 std::optional<std::string> CubeTableProblem(const program::CubeProgram& program);
 // Raises SimError with CubeTableProblem's sentence, when there is one.

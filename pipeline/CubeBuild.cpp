@@ -9,18 +9,22 @@
 
 namespace ledcube::pipeline {
 
+chip::Firmware CompileCube(const CubeSource& source, const ScratchFolder& scratch) {
+    chip::CheckCubeTable(source.program);
+    chip::Firmware firmware =
+        chip::CompileFirmware(source.text, source.fileName, scratch, source.target.chip);
+    if (!firmware.sizes.Fits()) throw program::SimError(chip::NotFittingMessage(firmware.sizes));
+    return firmware;
+}
+
 CubeBuilt BuildCube(const CubeSource& source, std::optional<CubeRunWanted> run) {
     const chip::Chip& chip = source.target.chip;
-    chip::CheckCubeTable(source.program);
     CubeBuilt cube;
     BuiltProgram& built = cube.built;
     built.folders.push_back(std::make_shared<const ScratchFolder>());
-    built.firmware =
-        chip::CompileFirmware(source.text, source.fileName, *built.folders.back(), chip);
+    built.firmware = CompileCube(source, *built.folders.back());
     built.compilerLog = built.firmware.compilerLog;
     built.unrolled = built.firmware.sizes;
-    if (!built.firmware.sizes.Fits())
-        throw program::SimError(chip::NotFittingMessage(built.firmware.sizes));
     // A cube wired without buttons plays as with none held.
     if (run && source.target.wiring.buttons.empty()) run->buttons = SwitchCombination::Aucun;
     if (run)

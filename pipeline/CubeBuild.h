@@ -27,6 +27,12 @@ struct CubeRunWanted {
     double ms = 0;
 };
 
+// Compiles a cube's program for its chip and wiring in `scratch`, unproven:
+// what the player plays. Raises SimError when its table holds more than one
+// object may or the build does not fit its chip, BuildError when the compiler
+// refuses it.
+chip::Firmware CompileCube(const CubeSource& source, const ScratchFolder& scratch);
+
 // A cube's build, proven on its simulated chip, and the run asked for.
 struct CubeBuilt {
     BuiltProgram built;

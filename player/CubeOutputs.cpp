@@ -12,10 +12,6 @@
 
 namespace ledcube::player {
 
-std::string PlayerWindow::ProgramToFlash() const {
-    return document_.ToPlay().text;
-}
-
 void PlayerWindow::PutOnTheCube() {
     if (Action(QStringLiteral("put-on-cube"))->isEnabled()) live_->PutOnTheCube();
 }
@@ -35,10 +31,11 @@ void PlayerWindow::ExportAnimation() {
     const QString gif = questions_.gifName(
         program.dir().filePath(program.completeBaseName() + QStringLiteral(".gif")));
     if (gif.isEmpty()) return;
-    const std::optional<pipeline::CubeSource> cube = CubeSourceOf(document_.ToPlay());
+    const ProgramToPlay play = document_.ToPlay();
+    const std::optional<pipeline::CubeSource> cube = CubeSourceOf(play);
     RunInBackground(
         this,
-        [cube, text = ProgramToFlash(), name = program.fileName().toStdString(),
+        [cube, text = play.text, name = program.fileName().toStdString(),
          chip = cubePane_->ChosenChip(), combination = *buttons, path = gif.toStdString()] {
             return cube ? ExportCubeAnimation(*cube, combination, path)
                         : player::ExportAnimation(text, name, chip, combination, path);

@@ -305,10 +305,9 @@ void CubePane::LockChip(const QString& why, const QString& shown) {
     chips_->setVisible(why.isEmpty());
     fileChip_->setVisible(!why.isEmpty());
     fileChip_->setText(shown);
-    for (QWidget* control : std::initializer_list<QWidget*>{fileChip_, compact_}) {
-        control->setEnabled(why.isEmpty() || control == fileChip_);
-        control->setToolTip(why);
-    }
+    fileChip_->setToolTip(why);
+    compact_->setEnabled(why.isEmpty());
+    compact_->setToolTip(why);
 }
 
 void CubePane::ShowFrame(const chip::PlayerFrame& frame) {

@@ -61,13 +61,13 @@ void CubeWiringDialog::AddRows(const chip::CubeWiring& start) {
     form_->addRow(tr("Name:"), name_);
     form_->addRow(tr("Columns:"), driver_);
     form_->addRow(tr("SPI:"), spi_);
-    AddLine(tr("latch"), false, false);
-    AddLine(tr("enable"), false, true);
+    AddLine(tr("latch"), Kind::Chain);
+    AddLine(tr("enable"), Kind::Chain, true);
     form_->addRow(tr("Layers:"), layersOnChain_);
-    for (int n = 1; n <= size_ * size_; ++n) AddLine(tr("column %1").arg(n), false, false);
-    for (int n = 1; n <= size_; ++n) AddLine(tr("layer %1").arg(n), false, false);
+    for (int n = 1; n <= size_ * size_; ++n) AddLine(tr("column %1").arg(n), Kind::Column);
+    for (int n = 1; n <= size_; ++n) AddLine(tr("layer %1").arg(n), Kind::Layer);
     form_->addRow(tr("Buttons:"), buttons_);
-    for (int n = 1; n <= 3; ++n) AddLine(QStringLiteral("BP%1").arg(n), true, false);
+    for (int n = 1; n <= 3; ++n) AddLine(QStringLiteral("BP%1").arg(n), Kind::Button);
     const QString levelNames[] = {tr("Columns lit by a level:"), tr("Layers on at a level:"),
                                   tr("Buttons pressed read:")};
     const bool high[] = {start.columnsLitHigh, start.layersOnHigh, start.buttonsPressedHigh};
@@ -121,16 +121,16 @@ void CubeWiringDialog::Lay() {
     resize(sizeHint().width(), 560);
 }
 
-QComboBox* CubeWiringDialog::AddLine(const QString& name, bool input, bool optional) {
+QComboBox* CubeWiringDialog::AddLine(const QString& name, Kind kind, bool optional) {
     auto* list = new QComboBox(this);
     if (optional) list->addItem(tr("none"), kNone);
     for (const chip::ChipPin& pin : pins_)
-        if (input ? pin.input : pin.output)
+        if (kind == Kind::Button ? pin.input : pin.output)
             list->addItem(QString::fromStdString(pin.name), QString::fromStdString(pin.name));
     // Long enough for "D13 — column 12 (the ISP header's SCK)", not for every text at once.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(24);
-    lines_.push_back({name, list});
+    lines_.push_back({name, kind, list});
     QString label = name;
     label[0] = label[0].toUpper();
     form_->addRow(label + QLatin1Char(':'), list);
@@ -181,8 +181,7 @@ void CubeWiringDialog::SpreadPins() {
             free.push_back(pin.pin);
     std::size_t next = 0;
     for (const Line& line : lines_)
-        if (next < free.size() && (line.name.startsWith(tr("column %1").arg(QString())) ||
-                                   line.name.startsWith(tr("layer %1").arg(QString()))))
+        if (next < free.size() && (line.kind == Kind::Column || line.kind == Kind::Layer))
             ChoosePin(line.name, free[next++]);
 }
 
@@ -254,10 +253,10 @@ void CubeWiringDialog::Refresh() {
     form_->setRowVisible(layersOnChain_, shift);
     const PinLabels labels = Labels();
     for (const Line& line : lines_) {
-        const bool column = line.name.startsWith(tr("column %1").arg(QString()));
-        const bool layer = line.name.startsWith(tr("layer %1").arg(QString()));
-        const bool button = line.name.startsWith(QStringLiteral("BP"));
-        const bool chain = line.name == tr("latch") || line.name == tr("enable");
+        const bool column = line.kind == Kind::Column;
+        const bool layer = line.kind == Kind::Layer;
+        const bool button = line.kind == Kind::Button;
+        const bool chain = line.kind == Kind::Chain;
         form_->setRowVisible(line.pins, (column && !shift) || (chain && shift) ||
                                             (layer && !(shift && layersOnChain_->isChecked())) ||
                                             (button && buttons_->isChecked()));

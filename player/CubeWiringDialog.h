@@ -47,8 +47,10 @@ class CubeWiringDialog : public QDialog {
 
   private:
     // A line of the cube and the list of the pins it may take.
+    enum class Kind { Chain, Column, Layer, Button };  // chain: the latch, the enable
     struct Line {
         QString name;
+        Kind kind;
         QComboBox* pins;
     };
     // The rows of the form, every line's among them.
@@ -57,7 +59,7 @@ class CubeWiringDialog : public QDialog {
     void Start(const chip::CubeWiring& start);
     // The form beside the header, the problem and the buttons below.
     void Lay();
-    QComboBox* AddLine(const QString& name, bool input, bool optional);
+    QComboBox* AddLine(const QString& name, Kind kind, bool optional = false);
     const Line* LineNamed(const QString& name) const;
     std::optional<chip::Pin> PinOf(const QString& line) const;
     void ChoosePin(const QString& line, const std::optional<chip::Pin>& pin);

@@ -35,10 +35,7 @@ EffectRoom RoomOnChip(const program::Animation& after, const chip::Chip& chip) {
 // and a row a sequence, read within the first 64 KB of flash.
 EffectRoom RoomOfCube(const program::Animation& after, const chip::Chip& chip) {
     const program::CubeProgram program = program::CubeProgramOf(after);
-    int rows = 0;
-    for (const program::CubeSequence& sequence : program.sequences)
-        rows += 1 + static_cast<int>(sequence.frames.size());
-    const int bytes = rows * chip::CubeRowBytes(program.size);
+    const int bytes = chip::CubeTableRows(program) * chip::CubeRowBytes(program.size);
     const int room = std::min(static_cast<int>(chip.flashBytes), 65536);
     return {PlayerWindow::tr("the frames' table would then take %1 of the %2's %3 bytes of flash")
                 .arg(LocalNumber(bytes), QString::fromUtf8(chip.name), LocalNumber(room)),

@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "base/TextFile.h"
-#include "chip/CubeFirmware.h"
 #include "chip/FirmwareBuild.h"
 #include "chip/RigPlayer.h"
 #include "compact/CubeLive.h"
 #include "live/LivePort.h"
 #include "player/PlayerEngine.h"
-#include "program/SimError.h"
 
 namespace ledcube::player {
 
@@ -17,12 +15,8 @@ void PlayerEngine::LoadLarger(const ProgramToPlay& program) {
     const chip::CubeTarget& target = program.larger->target;
     // The program's text names its chip and wiring in its first lines.
     if (!player_ || program.text != playingSource_) {
-        chip::CheckCubeTable(program.larger->program);
         const ScratchFolder scratch;
-        const chip::Firmware firmware =
-            chip::CompileFirmware(program.text, program.name.toStdString(), scratch, target.chip);
-        if (!firmware.sizes.Fits())
-            throw program::SimError(chip::NotFittingMessage(firmware.sizes));
+        const chip::Firmware firmware = pipeline::CompileCube(*CubeSourceOf(program), scratch);
         auto player = std::make_unique<chip::RigPlayer>(firmware.hex, target.chip, target.wiring,
                                                         program.larger->program, clock_);
         player->HoldButtons(UserHeld());

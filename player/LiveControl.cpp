@@ -25,9 +25,10 @@ void LiveControl::Resume() {
 }
 
 FlashDialog* LiveControl::NewDialog(bool live) {
-    auto* dialog = new FlashDialog(program_.text(), program_.name(), pane_->ChosenChip(), window_);
+    const ProgramToPlay play = program_();
+    auto* dialog = new FlashDialog(play.text, play.name, pane_->ChosenChip(), window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    if (std::optional<pipeline::CubeSource> cube = program_.cube())
+    if (std::optional<pipeline::CubeSource> cube = CubeSourceOf(play))
         dialog->ForLargerCube(std::move(*cube));
     if (live) dialog->ChooseLiveProgram();
     if (!programmer.isEmpty()) dialog->ChooseProgrammer(programmer);
@@ -68,7 +69,7 @@ bool LiveControl::Pause() {
 }
 
 bool LiveControl::Refuse(const chip::Chip& chip) {
-    const std::optional<pipeline::CubeSource> cube = program_.cube();
+    const std::optional<pipeline::CubeSource> cube = CubeSourceOf(program_());
     const std::optional<std::string> problem =
         cube ? compact::CubeLiveProblem(cube->target.chip, cube->target.wiring)
              : compact::LiveProblem(chip);

@@ -11,6 +11,7 @@
 #include "pipeline/CubeBuild.h"
 #include "player/PlayerEngine.h"
 #include "player/PlayerQuestions.h"
+#include "player/ProgramToPlay.h"
 
 class QWidget;
 
@@ -26,13 +27,9 @@ class LiveControl : public QObject {
     Q_OBJECT
 
   public:
-    // What the cube gets: the program as it would be flashed, its name, and
-    // for a cube of 4 or more a side, the program as it is built.
-    struct Program {
-        std::function<std::string()> text;
-        std::function<QString()> name;
-        std::function<std::optional<pipeline::CubeSource>()> cube;
-    };
+    // What the cube gets: the program as the document hands it on (its text
+    // as it would be flashed, its name, a larger cube's program and target).
+    using Program = std::function<ProgramToPlay()>;
     using Post = std::function<void(std::function<void(PlayerEngine&)>)>;
 
     LiveControl(QWidget* window, CubePane* pane, PlayerQuestions& questions, Program program,

@@ -75,9 +75,8 @@ std::optional<chip::CubeTarget> NewCubeDialog::Target() const {
         chip::ChipNamed(chips_->currentData().toString().toStdString());
     if (!chip) return std::nullopt;
     const QString path = wirings_->currentData().toString();
-    if (!path.isEmpty())
-        for (const SavedCubeWiring& saved : SavedCubeWirings(*chip, Size()))
-            if (saved.path == path) return chip::CubeTarget{*chip, saved.wiring};
+    for (const SavedCubeWiring& saved : saved_)
+        if (!path.isEmpty() && saved.path == path) return chip::CubeTarget{*chip, saved.wiring};
     return chip::CubeTarget{*chip, *chip::DefaultCubeWiring(*chip, Size())};
 }
 
@@ -103,11 +102,9 @@ void NewCubeDialog::ListWirings() {
     const bool larger = Size() > kLeastCubeSize && chip;
     wirings_->setEnabled(larger);
     edit_->setEnabled(larger);
-    if (larger) {
-        wirings_->addItem(tr("the default"), QString());
-        for (const SavedCubeWiring& saved : SavedCubeWirings(*chip, Size()))
-            wirings_->addItem(saved.name, saved.path);
-    }
+    saved_ = larger ? SavedCubeWirings(*chip, Size()) : std::vector<SavedCubeWiring>();
+    if (larger) wirings_->addItem(tr("the default"), QString());
+    for (const SavedCubeWiring& saved : saved_) wirings_->addItem(saved.name, saved.path);
     wirings_->setCurrentIndex(std::max(wirings_->findData(was), 0));
     ShowWiring();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chip/CubeWiring.h"
+#include "player/PlayerSettings.h"
 
 class QComboBox;
 class QLabel;
@@ -46,6 +47,7 @@ class NewCubeDialog : public QDialog {
     QComboBox* wirings_;
     QPushButton* edit_;
     QLabel* wiring_;
+    std::vector<SavedCubeWiring> saved_;  // as listed, read once
 };
 
 }  // namespace ledcube::player

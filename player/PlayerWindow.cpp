@@ -60,9 +60,7 @@ PlayerWindow::PlayerWindow(chip::Clock clock, QWidget* parent)
       cubePane_(new CubePane(this)),
       editPane_(new EditPane(this)),
       live_(new LiveControl(
-          this, cubePane_, questions_,
-          {[this] { return ProgramToFlash(); }, [this] { return document_.Name(); },
-           [this] { return CubeSourceOf(document_.ToPlay()); }},
+          this, cubePane_, questions_, [this] { return document_.ToPlay(); },
           [this](std::function<void(PlayerEngine&)> command) { Post(std::move(command)); })) {
     setWindowTitle(tr("LED cube player"));
     setAcceptDrops(true);

@@ -106,8 +106,6 @@ class PlayerWindow : public QWidget {
     void PasteFrames();
     FramePanel* Panel() const { return editPane_->Panel(); }
     QAction* Action(const QString& name) const { return menus_->Action(name); }
-    // The program's whole text as it would be flashed.
-    std::string ProgramToFlash() const;
 
     QThread thread_;
     PlayerEngine* engine_;

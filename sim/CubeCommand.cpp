@@ -62,11 +62,8 @@ std::string CubeName(int size) {
 // How many frames of this size the chip holds beside the build's code (the
 // table read within the first 64 KB of flash).
 int FramesHeld(const chip::Firmware& firmware, const program::CubeProgram& program) {
-    int rows = 0;
-    for (const program::CubeSequence& sequence : program.sequences)
-        rows += 1 + static_cast<int>(sequence.frames.size());
     const int row = chip::CubeRowBytes(program.size);
-    const int code = firmware.sizes.flash - rows * row;
+    const int code = firmware.sizes.flash - chip::CubeTableRows(program) * row;
     const int room = std::min(firmware.sizes.chip.flashBytes, 65536) - code;
     return std::max(0, std::min(room / row, chip::CubeTableRowsHeld(program.size)) -
                            static_cast<int>(program.sequences.size()));
