@@ -133,7 +133,8 @@ QComboBox* CubeWiringDialog::AddLine(const QString& name, Kind kind, bool option
     lines_.push_back({name, kind, list});
     QString label = name;
     label[0] = label[0].toUpper();
-    form_->addRow(label + QLatin1Char(':'), list);
+    // "Latch:", "Verrou :" in French.
+    form_->addRow(tr("%1:").arg(label), list);
     connect(list, &QComboBox::currentIndexChanged, this, &CubeWiringDialog::Refresh);
     return list;
 }

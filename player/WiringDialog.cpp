@@ -162,7 +162,8 @@ WiringDialog::WiringDialog(const chip::Chip& chip, const QString& name, QWidget*
             if (button ? pin.input : pin.output)
                 list->addItem(QString::fromStdString(pin.name), QString::fromStdString(pin.name));
         lines_[static_cast<std::size_t>(line)] = list;
-        form->addRow(QString::fromStdString(chip::LineName(line)) + QLatin1Char(':'), list);
+        // "LED1:", "LED1 :" in French.
+        form->addRow(tr("%1:").arg(QString::fromStdString(chip::LineName(line))), list);
         SetPin(line, chip::LinePin(wiring, line));
         connect(list, &QComboBox::currentIndexChanged, this, &WiringDialog::Refresh);
     }

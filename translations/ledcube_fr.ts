@@ -2070,6 +2070,10 @@ Donner quand même cette durée ?</translation>
 <context>
     <name>ledcube::player::WiringDialog</name>
     <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
+    <message>
         <source>taken by %1</source>
         <translation>pris par %1</translation>
     </message>
@@ -2580,6 +2584,10 @@ Donner quand même cette durée ?</translation>
 </context>
 <context>
     <name>ledcube::player::CubeWiringDialog</name>
+    <message>
+        <source>%1:</source>
+        <translation>%1 :</translation>
+    </message>
     <message>
         <source>%1 and %2 others</source>
         <translation>%1 et %2 autres</translation>
