@@ -71,14 +71,18 @@ void CubeView::ShowCells(const ledcube::CubeCells& cells) {
         update();
         return;
     }
-    // Only where a lamp changed is painted again, every lamp there in its order.
-    QRegion changed;
+    // One rectangle round the lamps that changed is painted again, every lamp
+    // in it in its order: a region of each lamp's own costs more to keep and
+    // to paint through than the lamps it spares.
+    QRect changed;
     for (int n = 1; n <= cells.Count(); ++n)
-        if (cells.Get(n) != cells_.Get(n))
-            changed += picture_.lamps[static_cast<std::size_t>(n - 1)].toAlignedRect().adjusted(
-                -1, -1, 1, 1);
+        if (cells.Get(n) != cells_.Get(n)) changed |= LampBounds(n);
     cells_ = cells;
     update(changed);
+}
+
+QRect CubeView::LampBounds(int n) const {
+    return picture_.lamps[static_cast<std::size_t>(n - 1)].toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 QRectF CubeView::LampArea() const {
@@ -151,6 +155,7 @@ void CubeView::resizeEvent(QResizeEvent*) {
 void CubeView::Lay() {
     picture_ = ledcube::TurnCube(size_, turn_, LampArea());
     order_ = ledcube::FarthestFirst(picture_);
+    stage_ = QPixmap();
     update();
     if (size_ != ledcube::kLayerCount) return;
     for (int n = 1; n <= ledcube::kCellCount; ++n) {
@@ -176,15 +181,34 @@ const QPixmap& CubeView::Sprite(int diameter, bool lit) {
     return sprite;
 }
 
+const QPixmap& CubeView::Stage() {
+    const qreal ratio = devicePixelRatioF();
+    if (stage_.size() != size() * ratio || stage_.devicePixelRatio() != ratio) {
+        stage_ = QPixmap(size() * ratio);
+        stage_.setDevicePixelRatio(ratio);
+        stage_.fill(palette().window().color());
+        QPainter painter(&stage_);
+        ledcube::PaintCubeEdges(painter, picture_);
+    }
+    return stage_;
+}
+
+void CubeView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        stage_ = QPixmap();
+    QWidget::changeEvent(event);
+}
+
 void CubeView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().window());
-    ledcube::PaintCubeEdges(painter, picture_);
+    const QRect area = event->rect();
+    const qreal ratio = devicePixelRatioF();
+    painter.drawPixmap(area, Stage(),
+                       QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
     if (size_ == ledcube::kLayerCount) return;
-    const QRegion& region = event->region();
     for (const int n : order_) {
+        if (!area.intersects(LampBounds(n))) continue;
         const QRectF& lamp = picture_.lamps[static_cast<std::size_t>(n - 1)];
-        if (!region.intersects(lamp.toAlignedRect().adjusted(-1, -1, 1, 1))) continue;
         const int diameter = std::max(2, static_cast<int>(std::lround(lamp.width())));
         const QPointF corner = lamp.center() - QPointF(diameter, diameter) / 2.0;
         painter.drawPixmap(corner.toPoint(), Sprite(diameter, cells_.Get(n)));

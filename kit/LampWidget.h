@@ -72,9 +72,16 @@ class CubeView : public QWidget {
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void Lay();
+    // The window's colour and the cube's edges at the view's size, painted once
+    // for each turn and size: the lamps are painted on it. Its long lines, drawn
+    // at each paint, cost more than the lamps.
+    const QPixmap& Stage();
+    // Where lamp n is painted, and the pixel round it.
+    QRect LampBounds(int n) const;
     // A lamp of `diameter` pixels, lit or dark, drawn once and kept.
     const QPixmap& Sprite(int diameter, bool lit);
 
@@ -84,6 +91,7 @@ class CubeView : public QWidget {
     ledcube::TurnedCube picture_;
     std::vector<int> order_;  // the lamps, farthest first
     std::map<std::pair<int, bool>, QPixmap> sprites_;
+    QPixmap stage_;
     ledcube::CubeTurn turn_;
     ledcube::CubeTurn pressedTurn_;  // as it was when the button went down
     QPointF pressedAt_;

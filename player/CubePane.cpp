@@ -18,6 +18,7 @@
 #include "base/Language.h"
 #include "chip/WiringCheck.h"
 #include "kit/LampWidget.h"
+#include "kit/SteadyLabel.h"
 #include "player/PlayerSettings.h"
 
 namespace ledcube::player {
@@ -32,10 +33,6 @@ constexpr Speed kSpeeds[] = {{"×1/100", 0.01}, {"×1/10", 0.1}, {"×1/4", 0.25}
                              {"×1", 1.0},      {"×2", 2.0},    {"×5", 5.0},    {"×10", 10.0}};
 constexpr int kNormalSpeed = 4;
 
-void SetTextIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
-}
-
 }  // namespace
 
 CubePane::CubePane(QWidget* parent)
@@ -43,8 +40,8 @@ CubePane::CubePane(QWidget* parent)
       layout_(new QVBoxLayout(this)),
       cube_(new CubeView(this)),
       problem_(new QLabel(this)),
-      time_(new QLabel(this)),
-      showing_(new QLabel(this)),
+      time_(new SteadyLabel(this)),
+      showing_(new SteadyLabel(this)),
       sizes_(new QLabel(this)),
       where_(new QLabel(this)),
       pause_(new QPushButton(tr("Pause"), this)),
@@ -53,9 +50,9 @@ CubePane::CubePane(QWidget* parent)
       chips_(new QComboBox(this)),
       fileChip_(new QLabel(this)) {
     // Named for what reads them from outside: the tests, and the pictures.
-    const std::pair<QWidget*, const char*> named[] = {{problem_, "problem"}, {time_, "time"},
-                                                      {showing_, "showing"}, {sizes_, "sizes"},
-                                                      {where_, "where"},     {chips_, "chips"}};
+    const std::pair<QWidget*, const char*> named[] = {
+        {problem_, "problem"}, {time_->Label(), "time"}, {showing_->Label(), "showing"},
+        {sizes_, "sizes"},     {where_, "where"},        {chips_, "chips"}};
     for (const auto& [widget, name] : named) widget->setObjectName(QString::fromLatin1(name));
     problem_->setWordWrap(true);
     problem_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -179,15 +176,17 @@ QLayout* CubePane::MakeCubeRow() {
 
 QLayout* CubePane::MakeReadout() {
     auto* readout = new QGridLayout;
-    const std::pair<QString, QLabel*> rows[] = {{tr("Cube time:"), time_},
-                                                {tr("Showing:"), showing_},
-                                                {tr("Program:"), where_},
-                                                {tr("Sizes:"), sizes_}};
+    // The time and what shows change many times a second.
+    const std::pair<QString, QWidget*> rows[] = {{tr("Cube time:"), time_},
+                                                 {tr("Showing:"), showing_},
+                                                 {tr("Program:"), where_},
+                                                 {tr("Sizes:"), sizes_}};
+    where_->setWordWrap(true);
+    sizes_->setWordWrap(true);
     int row = 0;
-    for (const auto& [caption, label] : rows) {
+    for (const auto& [caption, line] : rows) {
         readout->addWidget(new QLabel(caption, this), row, 0, Qt::AlignTop);
-        label->setWordWrap(true);
-        readout->addWidget(label, row++, 1);
+        readout->addWidget(line, row++, 1);
     }
     // The live cube's line, while live.
     liveCaption_ = new QLabel(tr("Live:"), this);
@@ -316,8 +315,7 @@ void CubePane::ShowFrame(const chip::PlayerFrame& frame) {
     else
         cube_->SetGlow(frame.glow);
     if (!problem_->isHidden()) return;
-    SetTextIfChanged(time_,
-                     QString::fromStdString(chip::SimulatedTimeText(frame.cycle, frame.clockHz)));
+    time_->setText(QString::fromStdString(chip::SimulatedTimeText(frame.cycle, frame.clockHz)));
     const bool nothingShown = frame.frame == 0 && !frame.stopped && framesKnown_;
     QString showing = nothingShown && !held_.hint.isEmpty()
                           ? held_.hint
@@ -329,7 +327,7 @@ void CubePane::ShowFrame(const chip::PlayerFrame& frame) {
         showing +=
             QStringLiteral(" — ") + QString::fromStdString(chip::LitDescription(lit, chosen_));
     }
-    SetTextIfChanged(showing_, showing);
+    showing_->setText(showing);
 }
 
 void CubePane::ShowHeld(const HeldButtons& held) {
@@ -388,7 +386,8 @@ void CubePane::ShowProblem(const QString& message) {
     problem_->setText(message);
     problem_->show();
     programLoaded_ = false;
-    for (QLabel* label : {time_, showing_, sizes_, where_}) label->clear();
+    for (QLabel* label : {sizes_, where_}) label->clear();
+    for (SteadyLabel* label : {time_, showing_}) label->clear();
 }
 
 void CubePane::UpdateButtons() {

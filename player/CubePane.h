@@ -16,6 +16,7 @@ class QKeyEvent;
 class QLabel;
 class QLayout;
 class QPushButton;
+class SteadyLabel;
 class QVBoxLayout;
 
 namespace ledcube::player {
@@ -108,8 +109,8 @@ class CubePane : public QWidget {
     QVBoxLayout* layout_;
     CubeView* cube_;
     QLabel* problem_;
-    QLabel* time_;
-    QLabel* showing_;
+    SteadyLabel* time_;
+    SteadyLabel* showing_;
     QLabel* sizes_;
     QLabel* where_;
     std::array<QPushButton*, 3> buttons_{};

@@ -186,8 +186,7 @@ void FrameListModel::SetShownFrame(int frame) {
     if (row == shownRow_) return;
     const int before = shownRow_;
     shownRow_ = row;
-    for (const int changed : {before, row})
-        if (changed >= 0) emit dataChanged(index(changed), index(changed), {kShownRole});
+    emit ShownRowChanged(before, row);
 }
 
 int FrameListModel::RowOfBlock(int block) const {
@@ -270,6 +269,12 @@ FramePanel::FramePanel(QWidget* parent) : QListView(parent) {
     setMinimumWidth(std::max(280, 4 + kIndent + kThumbnailWidth + 8 +
                                       fontMetrics().horizontalAdvance(widest) + 8 +
                                       style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    // Only the two rows are painted again: the list view lays all its rows out
+    // again at any change of their data, as each frame of the program plays.
+    connect(&model_, &FrameListModel::ShownRowChanged, this, [this](int before, int now) {
+        for (const int row : {before, now})
+            if (row >= 0) viewport()->update(visualRect(model_.index(row)));
+    });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!selecting_) emit SelectionChanged(SelectedBlocks());
     });

@@ -62,6 +62,8 @@ class FrameListModel : public QAbstractListModel {
   signals:
     // Frames dragged within the panel and dropped before block `to`.
     void MoveRequested(int to);
+    // The row highlighted as shown, and the row that was (-1: none).
+    void ShownRowChanged(int before, int now);
 
   private:
     program::Animation animation_;

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <numbers>
+#include <random>
 
 #include "kit/CubePainter.h"
 #include "kit/LampWidget.h"
@@ -89,6 +94,38 @@ TEST(CubeTurn, TheCubeViewTurnsWhenDraggedAndClicksTheLampInAnyView) {
     view.setFocus();
     QTest::keyClick(&view, Qt::Key_Home);
     EXPECT_EQ(view.Turn(), CubeTurn{});
+}
+
+// A larger cube is painted again only round the lamps that changed. What the
+// screen then shows, frame after frame, is the whole picture of the cells: at
+// several sizes, turned so that lamps cover each other, with one lamp, a few
+// and most changing at a time.
+TEST(CubeViewPainting, WhatChangedPaintedAgainShowsTheWholePicture) {
+    const std::pair<int, CubeTurn> views[] = {
+        {4, {}}, {8, {}}, {8, {0.6, 0.4, 1}}, {5, {kPi * 0.8, -0.5, 1.6}}};
+    std::mt19937 random(41);
+    for (const auto& [size, turn] : views) {
+        CubeView view;
+        view.resize(420, 460);
+        view.SetTurn(turn);
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        CubeCells cells(size);
+        for (const int changing : {0, 1, 1, 3, 40, cells.Count() * 2 / 3, 1}) {
+            for (int k = 0; k < changing; ++k) {
+                const int n = std::uniform_int_distribution<int>(1, cells.Count())(random);
+                cells.Set(n, !cells.Get(n));
+            }
+            view.ShowCells(cells);
+            QCoreApplication::processEvents();
+            const QImage shown = view.screen()->grabWindow(view.winId()).toImage();
+            const QImage whole = view.grab().toImage();
+            EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
+                        whole.convertToFormat(QImage::Format_RGB32))
+                << size << "x" << size << "x" << size << " turned " << turn.yaw << ", " << changing
+                << " lamps changed";
+        }
+    }
 }
 
 }  // namespace
