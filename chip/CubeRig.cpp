@@ -56,6 +56,9 @@ CubeRig::CubeRig(const std::filesystem::path& hex, const Chip& chip, const CubeW
             avr_io_getirq(avr_, AVR_IOCTL_IOPORT_GETIRQ(name), IOPORT_IRQ_DIRECTION_ALL),
             OnDirection, port.get());
     }
+    for (const Pin pin : wiring.columns) columns_.push_back(At(pin));
+    for (const Pin pin : wiring.layers) layers_.push_back(At(pin));
+    if (wiring.enable) enable_ = At(*wiring.enable);
     if (wiring.driver == CubeDriver::Shift) ConnectChain();
     HoldButtons(SwitchCombination::Aucun);
 }
@@ -113,43 +116,45 @@ void CubeRig::OnLatched(avr_irq_t*, std::uint32_t value, void* param) {
     chained->rig->Update();
 }
 
-bool CubeRig::Driven(Pin pin) const {
+CubeRig::PinAt CubeRig::At(Pin pin) const {
     for (const auto& port : ports_)
-        if (port->name == pin.port) return (port->directions >> pin.bit) & 1;
-    return false;
+        if (port->name == pin.port) return {port.get(), pin.bit};
+    return {};
 }
 
-bool CubeRig::Level(Pin pin) const {
-    for (const auto& port : ports_)
-        if (port->name == pin.port) return (port->output >> pin.bit) & 1;
-    return false;
+// Driven out at this level; a pin on no port the cube is on is not driven.
+bool CubeRig::Gives(PinAt pin, bool high) {
+    return pin.port != nullptr && ((pin.port->directions >> pin.bit) & 1) &&
+           (((pin.port->output >> pin.bit) & 1) != 0) == high;
 }
 
 void CubeRig::Update() {
+    // Called at every write to the cube's ports and every latch of a register,
+    // thousands of times a simulated second: the pins are looked up beforehand.
     CubeLamps lamps;
-    const int columns = wiring_.size * wiring_.size;
     // Output enable high: the registers' outputs float, nothing lights.
-    const bool outputs = !wiring_.enable || !(Driven(*wiring_.enable) && Level(*wiring_.enable));
-    for (int c = 0; c < columns; ++c) {
-        bool lit = false;
-        if (wiring_.driver == CubeDriver::Direct) {
-            const Pin pin = wiring_.columns[static_cast<std::size_t>(c)];
-            lit = Driven(pin) && Level(pin) == wiring_.columnsLitHigh;
-        } else if (outputs) {
-            lit = ((chain_[static_cast<std::size_t>(c / 8)]->latched >> (c % 8)) & 1) ==
-                  (wiring_.columnsLitHigh ? 1 : 0);
-        }
-        if (lit) lamps.columns |= std::uint64_t{1} << c;
+    const bool outputs = enable_.port == nullptr || !Gives(enable_, true);
+    if (wiring_.driver == CubeDriver::Direct) {
+        for (std::size_t c = 0; c < columns_.size(); ++c)
+            if (Gives(columns_[c], wiring_.columnsLitHigh)) lamps.columns |= std::uint64_t{1} << c;
+    } else if (outputs) {
+        const int count = wiring_.size * wiring_.size;
+        std::uint64_t latched = 0;
+        for (int k = 0; k * 8 < count; ++k)
+            latched |= std::uint64_t{chain_[static_cast<std::size_t>(k)]->latched} << (8 * k);
+        if (!wiring_.columnsLitHigh) latched = ~latched;
+        lamps.columns = count >= 64 ? latched : latched & ((std::uint64_t{1} << count) - 1);
     }
-    for (int z = 0; z < wiring_.size; ++z) {
-        bool on = false;
-        if (LayersOnChain(wiring_)) {
-            on = outputs && ((chain_.back()->latched >> z) & 1) == (wiring_.layersOnHigh ? 1 : 0);
-        } else {
-            const Pin pin = wiring_.layers[static_cast<std::size_t>(z)];
-            on = Driven(pin) && Level(pin) == wiring_.layersOnHigh;
-        }
-        if (on) lamps.layers |= static_cast<std::uint8_t>(1u << z);
+    const auto layerMask = static_cast<std::uint8_t>((1u << wiring_.size) - 1);
+    if (LayersOnChain(wiring_)) {
+        if (outputs)
+            lamps.layers = static_cast<std::uint8_t>(
+                (wiring_.layersOnHigh ? chain_.back()->latched : ~chain_.back()->latched) &
+                layerMask);
+    } else {
+        for (std::size_t z = 0; z < layers_.size(); ++z)
+            if (Gives(layers_[z], wiring_.layersOnHigh))
+                lamps.layers |= static_cast<std::uint8_t>(1u << z);
     }
     if (lamps == lamps_) return;
     lamps_ = lamps;

@@ -60,10 +60,15 @@ class CubeRig {
     static void OnLatched(::avr_irq_t* irq, std::uint32_t value, void* param);
     void Load(const std::filesystem::path& hex);
     void ConnectChain();
+    // A pin of the cube on the port the rig follows.
+    struct PinAt {
+        const Port* port = nullptr;
+        int bit = 0;
+    };
+    PinAt At(Pin pin) const;
+    static bool Gives(PinAt pin, bool high);
     // What the LEDs are given now, recorded when it changed.
     void Update();
-    bool Level(Pin pin) const;  // the pin driven high
-    bool Driven(Pin pin) const;
     // Passes over the rounds of a poll loop at the program counter that end
     // before `end` and the simulator's next event; whether it did.
     bool PassOverPoll(std::uint64_t end);
@@ -73,6 +78,9 @@ class CubeRig {
     ::avr_t* avr_ = nullptr;
     std::vector<std::unique_ptr<Port>> ports_;
     std::vector<std::unique_ptr<Register>> chain_;
+    std::vector<PinAt> columns_;  // the wiring's pins, looked up on their ports
+    std::vector<PinAt> layers_;
+    PinAt enable_;
     CubeLamps lamps_;
     std::unique_ptr<SerialLine> serial_;
     std::vector<LampChange> pending_;
