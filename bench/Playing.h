@@ -5,8 +5,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QString>
-#include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 namespace ledcube::bench {
@@ -25,7 +26,11 @@ inline void Playing(const QString& name) {
     const double cpuBefore = CpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    QTest::qWait(20000);
+    // The application's own event loop, as the player runs: QTest::qWait would
+    // wake a hundred times a second to look for events, which costs as much.
+    QEventLoop loop;
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
     const double cpu = CpuSeconds() - cpuBefore;
     const double seconds = static_cast<double>(wall.elapsed()) / 1000.0;
     std::printf(

@@ -36,7 +36,7 @@ bool SteadyLabel::OneLine() const {
     // measured so might be wrong (a mark, a surrogate, a line break) makes it
     // "not sure", which lays the window out as a label would.
     const QFontMetrics metrics = label_->fontMetrics();
-    int width = metrics.averageCharWidth();
+    int width = metrics.horizontalAdvance(QLatin1Char('M'));
     for (const QChar c : label_->text()) {
         if (c.isSurrogate() || c.isMark() || c.category() == QChar::Separator_Line ||
             c.category() == QChar::Separator_Paragraph || c == QLatin1Char('\n'))
