@@ -35,8 +35,9 @@ constexpr int kNormalSpeed = 4;
 
 }  // namespace
 
-CubePane::CubePane(QWidget* parent)
+CubePane::CubePane(chip::Clock clock, QWidget* parent)
     : QWidget(parent),
+      clock_(std::move(clock)),
       layout_(new QVBoxLayout(this)),
       cube_(new CubeView(this)),
       problem_(new QLabel(this)),
@@ -314,8 +315,10 @@ void CubePane::ShowFrame(const chip::PlayerFrame& frame) {
         cube_->ShowCells(frame.larger);
     else
         cube_->SetGlow(frame.glow);
+    const bool cubeChanged =
+        !(frame.larger == shownFrame_.larger) || frame.glow != shownFrame_.glow;
+    shownFrame_ = frame;
     if (!problem_->isHidden()) return;
-    time_->setText(QString::fromStdString(chip::SimulatedTimeText(frame.cycle, frame.clockHz)));
     const bool nothingShown = frame.frame == 0 && !frame.stopped && framesKnown_;
     QString showing = nothingShown && !held_.hint.isEmpty()
                           ? held_.hint
@@ -326,6 +329,12 @@ void CubePane::ShowFrame(const chip::PlayerFrame& frame) {
             lit.Set(n, frame.glow[static_cast<std::size_t>(n - 1)] > 0.5);
         showing +=
             QStringLiteral(" — ") + QString::fromStdString(chip::LitDescription(lit, chosen_));
+    }
+    const double now = clock_();
+    if (cubeChanged || showing != showing_->text() || pause_->isChecked() ||
+        now - timeShownAt_ >= kQuietTimeSeconds || now < timeShownAt_) {
+        time_->setText(QString::fromStdString(chip::SimulatedTimeText(frame.cycle, frame.clockHz)));
+        timeShownAt_ = now;
     }
     showing_->setText(showing);
 }

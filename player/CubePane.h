@@ -29,7 +29,8 @@ class CubePane : public QWidget {
     Q_OBJECT
 
   public:
-    explicit CubePane(QWidget* parent = nullptr);
+    // `clock`: the seconds the cube time is shown by.
+    explicit CubePane(chip::Clock clock, QWidget* parent = nullptr);
 
     // Puts a row above the pane's own (the window's file line).
     void AddAbove(QLayout* row);
@@ -101,6 +102,14 @@ class CubePane : public QWidget {
     void UpdateButtons();
     void DrawButtons();
 
+    // While the chip plays on and shows what it showed, only its time moves on:
+    // the time is shown at most this often, and at once when anything else
+    // shown changes or the player pauses.
+    static constexpr double kQuietTimeSeconds = 0.1;
+
+    chip::Clock clock_;
+    chip::PlayerFrame shownFrame_;  // the last frame shown
+    double timeShownAt_ = 0;        // the clock when the time was last shown
     ButtonPad pad_;
     bool framesKnown_ = true;
     HeldButtons held_;            // as the engine gives them to the chip

@@ -53,11 +53,11 @@ constexpr int kTickMs = 40;  // 25 frames a second
 
 PlayerWindow::PlayerWindow(chip::Clock clock, QWidget* parent)
     : QWidget(parent),
-      engine_(new PlayerEngine(std::move(clock))),
+      engine_(new PlayerEngine(clock)),
       questions_(DialogQuestions(this)),
       source_(document_),
       files_(new PlayerFiles(this, document_, source_, questions_)),
-      cubePane_(new CubePane(this)),
+      cubePane_(new CubePane(clock, this)),
       editPane_(new EditPane(this)),
       live_(new LiveControl(
           this, cubePane_, questions_, [this] { return document_.ToPlay(); },

@@ -5,9 +5,13 @@
 #include <QEvent>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cmath>
 
+#include "PlayerView.h"
 #include "kit/SteadyLabel.h"
+#include "player/CubePane.h"
 
+namespace ledcube {
 namespace {
 
 // Counts the times a widget is asked to lay its children out again.
@@ -57,4 +61,37 @@ TEST(SteadyLabel, LaysTheWindowOutOnlyWhenTheTextNeedsAnotherHeight) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return label->height() == oneLine; }, 2000));
 }
 
+// While the chip plays on and shows what it showed, only the cube time moves
+// on: the pane shows it at most ten times a second of the clock, not at every
+// tick, and at once when the cube changes or the player pauses.
+TEST(CubePane, ShowsThePlayingTimeTenTimesASecondAndAtOnceWhenAnythingElseChanges) {
+    double now = 0;
+    player::CubePane pane([&now] { return now; });
+    pane.ShowLoaded({QStringLiteral("sizes"), QString(), true});
+    chip::PlayerFrame frame;
+    frame.clockHz = 1000000;
+    frame.larger = CubeCells(8);
+    frame.frame = 1;
+    const struct {
+        double at;
+        bool cubeChanges;
+        bool pauses;
+        const char* time;  // the time shown
+    } steps[] = {
+        {0.00, false, false, "0.000 s"}, {0.04, false, false, "0.000 s"},
+        {0.08, false, false, "0.000 s"}, {0.12, false, false, "0.120 s"},
+        {0.16, true, false, "0.160 s"},  {0.20, false, false, "0.160 s"},
+        {0.24, false, true, "0.240 s"},  {0.25, false, true, "0.250 s"},
+    };
+    for (const auto& step : steps) {
+        now = step.at;
+        frame.cycle = static_cast<std::uint64_t>(std::lround(step.at * frame.clockHz));
+        if (step.cubeChanges) frame.larger.Set(100, !frame.larger.Get(100));
+        if (step.pauses) pane.SetPaused(true);
+        pane.ShowFrame(frame);
+        EXPECT_EQ(test::TimeText(pane), QString::fromLatin1(step.time)) << "at " << step.at;
+    }
+}
+
 }  // namespace
+}  // namespace ledcube
