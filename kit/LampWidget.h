@@ -77,8 +77,8 @@ class CubeView : public QWidget {
   private:
     void Lay();
     // The window's colour and the cube's edges at the view's size, painted once
-    // for each turn and size: the lamps are painted on it. Its long lines, drawn
-    // at each paint, cost more than the lamps.
+    // for each turn and size and copied under the lamps at each paint: drawing
+    // the edges' long lines costs more than all the lamps.
     const QPixmap& Stage();
     // Where lamp n is painted, and the pixel round it.
     QRect LampBounds(int n) const;

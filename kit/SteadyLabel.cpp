@@ -31,10 +31,10 @@ int SteadyLabel::heightForWidth(int width) const {
 }
 
 bool SteadyLabel::OneLine() const {
-    // Measured a character at a time, which is quick where the text's layout is
-    // not, with the room of one more for the kerning left out; a character
-    // measured so might be wrong (a mark, a surrogate, a line break) makes it
-    // "not sure", which lays the window out as a label would.
+    // Measured a character at a time, which is quick where laying the text out
+    // is not, with a wide character's room to spare for kerning. A character
+    // such a sum may get wrong (a mark, a surrogate, a line break) answers no,
+    // and the window is laid out again as for any label.
     const QFontMetrics metrics = label_->fontMetrics();
     int width = metrics.horizontalAdvance(QLatin1Char('M'));
     for (const QChar c : label_->text()) {
