@@ -275,6 +275,9 @@ void EffectDialog::BuildPreview() {
             try {
                 preview.built = std::make_shared<pipeline::BuiltProgram>();
                 if (cube) {
+                    // More frames than the table holds are refused in its words, not the
+                    // compiler's.
+                    chip::CheckCubeTable(frames);
                     preview.built->folders.push_back(std::make_shared<const ScratchFolder>());
                     preview.built->firmware = chip::CompileFirmware(
                         chip::CubeProgramText(frames, cube->chip, cube->wiring), "effect.c",

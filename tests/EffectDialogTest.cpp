@@ -8,6 +8,7 @@
 
 #include "PlayerView.h"
 #include "TestSupport.h"
+#include "chip/CubeFirmware.h"
 #include "chip/CubeWiring.h"
 #include "effects/Effect.h"
 #include "firmware/FirmwareText.h"
@@ -131,6 +132,26 @@ TEST(EffectDialog, MakesALargerCubesFramesAtItsSizeAndPreviewsThemOnItsChip) {
     }
     EXPECT_EQ(window.Document().History().undoText(),
               QStringLiteral("Insert effect Rain: 10 frames"));
+}
+
+// More frames of 8×8×8 than a table holds: the preview says so in one sentence,
+// the command line's, where the compiler failed at a line of the table.
+TEST(EffectDialog, APreviewOfMoreFramesThanTheTableHoldsSaysSo) {
+    PlayerWindow window(chip::WallClock());
+    window.NewCube(8, chip::CubeTarget{chip::kUno, *chip::DefaultCubeWiring(chip::kUno, 8)});
+    EffectDialog* dialog = OpenDialog(window);
+    ASSERT_NE(dialog, nullptr);
+    dialog->ChooseEffect(QStringLiteral("rain"));
+    const int frames = chip::CubeTableRowsHeld(8);  // with the sequence's row, one too many
+    dialog->SetFrames(frames);
+    program::CubeProgram program{8, {{SwitchCombination::Aucun, {}}}};
+    for (const CubeCells& cells : dialog->Frames())
+        program.sequences[0].frames.push_back({cells, 100});
+    const std::optional<std::string> refused = chip::CubeTableProblem(program);
+    ASSERT_TRUE(refused.has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->ProblemText().isEmpty(); }, 20000));
+    EXPECT_EQ(dialog->ProblemText().toStdString(), *refused);
+    EXPECT_FALSE(dialog->Previewing());
 }
 
 }  // namespace
