@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <array>
 #include <chrono>
@@ -90,19 +89,11 @@ bool Edits(player::PlayerWindow& window, const QString& chipName) {
     return true;
 }
 
-// Plays on (a frame selected paused it) and makes sure the lamps change.
-bool PlayOn(player::PlayerWindow& window) {
-    for (QPushButton* button : window.findChildren<QPushButton*>())
-        if (button->text() == QStringLiteral("Play")) button->click();
+// The lamps lit, LED n at n - 1.
+std::array<bool, kCellCount> LampsLit(const player::PlayerWindow& window) {
     std::array<bool, kCellCount> lit{};
     for (int n = 1; n <= kCellCount; ++n) lit[n - 1] = test::Cube(window)->Lamp(n)->IsLit();
-    return QTest::qWaitFor(
-        [&] {
-            for (int n = 1; n <= kCellCount; ++n)
-                if (test::Cube(window)->Lamp(n)->IsLit() != lit[n - 1]) return true;
-            return false;
-        },
-        2000);
+    return lit;
 }
 
 // A 60 s show (30 frames of 2 s, so that it fits the ATmega8535): the frame after it
@@ -165,7 +156,8 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitFor([&] { return AnyLit(window); }, 10000)) return 1;
     std::printf("%s: start to the first lit frame: %lld ms\n", qPrintable(chipName),
                 static_cast<long long>(sinceStart.elapsed()));
-    if (!AppendedFrame(window, file, chipName) || !Edits(window, chipName) || !PlayOn(window))
+    if (!AppendedFrame(window, file, chipName) || !Edits(window, chipName) ||
+        !bench::PlayOn(window, [&] { return LampsLit(window); }))
         return 1;
     bench::Playing(chipName);
     return SelectedInShow(window, folder, chipName) ? 0 : 1;

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <algorithm>
@@ -94,14 +93,6 @@ bool Edits(player::PlayerWindow& window) {
     return true;
 }
 
-// Plays on (a frame selected paused it) and makes sure the lamps change.
-bool PlayOn(player::PlayerWindow& window) {
-    for (QPushButton* button : window.findChildren<QPushButton*>())
-        if (button->text() == QStringLiteral("Play")) button->click();
-    const CubeCells now = test::Cube(window)->Cells();
-    return QTest::qWaitFor([&] { return !(test::Cube(window)->Cells() == now); }, 2000);
-}
-
 // The panel scrolled from the top to the end a page at a time, each page painted.
 void Scrolling(player::PlayerWindow& window, int frames) {
     QAbstractItemView* panel = test::Panel(window);
@@ -139,7 +130,8 @@ int main(int argc, char** argv) {
     const long long opened = OpenToFirstFrame(window, WriteProgram(folder, chip::kUno, 400, 0), 0);
     if (opened < 0) return 1;
     std::printf("8x8x8 on the uno: 400 frames opened to the first frame shown: %lld ms\n", opened);
-    if (!Edits(window) || !PlayOn(window)) return 1;
+    if (!Edits(window) || !bench::PlayOn(window, [&] { return test::Cube(window)->Cells(); }))
+        return 1;
     QTest::qWait(1000);
     bench::Playing(QStringLiteral("8x8x8 on the uno"));
     const int most = chip::CubeTableRowsHeld(8) - 1;

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPushButton>
 #include <QString>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <cstdio>
 
 namespace ledcube::bench {
@@ -18,6 +21,16 @@ inline double CpuSeconds() {
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Clicks Play (a frame selected paused the player) and waits until what
+// `shown` reads of the cube changes; false when it does not within 2 s.
+template <typename Shown>
+bool PlayOn(QWidget& window, Shown shown) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Play")) button->click();
+    const auto before = shown();
+    return QTest::qWaitFor([&] { return !(shown() == before); }, 2000);
 }
 
 // Lets the player play for 20 s and says the processor time it took, as

@@ -68,7 +68,6 @@ void CubeView::ShowCells(const ledcube::CubeCells& cells) {
         size_ = cells.Size();
         for (CubeLamp* lamp : lamps_) lamp->hide();
         Lay();
-        update();
         return;
     }
     // One rectangle round the lamps that changed is painted again, every lamp

@@ -50,10 +50,9 @@ bool SteadyLabel::event(QEvent* event) {
     // The label has no layout around it: a new text asks this widget to lay it out,
     // which only a text that no longer fits on the one line it had needs.
     if (event->type() == QEvent::LayoutRequest) {
-        if (!oneLine_ || !OneLine()) {
-            updateGeometry();
-            oneLine_ = OneLine();
-        }
+        const bool oneLine = OneLine();
+        if (!oneLine_ || !oneLine) updateGeometry();
+        oneLine_ = oneLine;
         return true;
     }
     return QWidget::event(event);

@@ -314,14 +314,14 @@ unsigned PlayerWindow::ProgramClockHz() const {
 void PlayerWindow::DocumentChanged(ProgramDocument::Change change) {
     if (change == ProgramDocument::Change::Loaded) {
         Panel()->Model().SetClock(ProgramClockHz());
-        cubePane_->LockChip(
-            document_.Target()
-                ? tr("The program of a cube of %1×%1×%1 is built for the chip and wiring its "
-                     "file names: the %2")
-                      .arg(document_.Size())
-                      .arg(QString::fromUtf8(document_.Target()->chip.name))
-                : QString(),
-            document_.Target() ? QString::fromUtf8(document_.Target()->chip.name) : QString());
+        const std::optional<chip::CubeTarget>& target = document_.Target();
+        const QString chip = target ? QString::fromUtf8(target->chip.name) : QString();
+        cubePane_->LockChip(target ? tr("The program of a cube of %1×%1×%1 is built for the chip "
+                                        "and wiring its file names: the %2")
+                                         .arg(document_.Size())
+                                         .arg(chip)
+                                   : QString(),
+                            chip);
     }
     if (change == ProgramDocument::Change::Selected)
         Panel()->SelectBlocks(document_.Selection());
