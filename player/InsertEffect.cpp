@@ -54,11 +54,11 @@ void PlayerWindow::InsertEffect() {
         for (const CubeCells& each : cells) frames.push_back({program::PassesOf(ms, size), each});
         return frames;
     };
-    // What the program would take of the flash with the frames inserted.
+    // What the program would take of the flash with the frames inserted, as
+    // the edit will insert them.
     const auto room = [=](const std::vector<CubeCells>& cells, int ms) {
         program::Animation after = animation;
-        program::InsertFrames(after, program::InsertionPoint(after, selection),
-                              asFrames(cells, ms));
+        ApplyChange(InsertingFrames(asFrames(cells, ms)), after, selection, cube.has_value());
         return cube ? RoomOfCube(after, chip) : RoomOnChip(after, chip);
     };
     auto* dialog =

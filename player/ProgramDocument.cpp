@@ -242,13 +242,25 @@ void ProgramDocument::Select(std::vector<int> blocks) {
     emit changed(Change::Selected);
 }
 
+std::vector<int> ApplyChange(const AnimationChange& change, program::Animation& animation,
+                             const std::vector<int>& selected, bool larger) {
+    std::vector<int> selection = change(animation, selected);
+    // A larger cube's program has no frames between its sequences.
+    if (larger && program::HasFramesBetweenSequences(animation))
+        selection = program::KeepFramesInSequences(animation, selection);
+    return selection;
+}
+
+AnimationChange InsertingFrames(std::vector<program::AnimationFrame> frames) {
+    return [frames = std::move(frames)](program::Animation& a, const std::vector<int>& s) {
+        return program::InsertFrames(a, program::InsertionPoint(a, s), frames);
+    };
+}
+
 void ProgramDocument::Edit(const QString& name, const AnimationChange& change) {
     if (readOnly_) return;
     program::Animation after = animation_;
-    std::vector<int> selection = change(after, selection_);
-    // A larger cube's program has no frames between its sequences.
-    if (target_ && program::HasFramesBetweenSequences(after))
-        selection = program::KeepFramesInSequences(after, selection);
+    std::vector<int> selection = ApplyChange(change, after, selection_, target_.has_value());
     if (after == animation_) {
         Select(std::move(selection));
         return;
@@ -304,9 +316,7 @@ void ProgramDocument::InsertEffect(const QString& title,
                                     .Arg(title.toStdString())
                                     .Arg(Number(count))
                                     .Str()),
-         [&frames](Animation& a, const std::vector<int>& s) {
-             return program::InsertFrames(a, program::InsertionPoint(a, s), frames);
-         });
+         InsertingFrames(frames));
 }
 
 void ProgramDocument::InsertEmptyFrame() {

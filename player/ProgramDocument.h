@@ -26,6 +26,13 @@ QString ProposedSaveName(const QString& path);
 // A change of the program, as the undo history keeps it.
 using AnimationChange =
     std::function<std::vector<int>(program::Animation&, const std::vector<int>&)>;
+// Makes `change` on `animation` with the blocks `selected`, as an edit of the
+// document does: a larger cube's frames (`larger`) all stay in sequences.
+// Returns the selection after it.
+std::vector<int> ApplyChange(const AnimationChange& change, program::Animation& animation,
+                             const std::vector<int>& selected, bool larger);
+// The change that inserts `frames` after the selection, or at the end.
+AnimationChange InsertingFrames(std::vector<program::AnimationFrame> frames);
 
 // The program the player edits, and the one owner of it: its blocks, the
 // selected blocks, the undo history and the file it was read from or saved

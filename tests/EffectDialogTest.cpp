@@ -134,6 +134,27 @@ TEST(EffectDialog, MakesALargerCubesFramesAtItsSizeAndPreviewsThemOnItsChip) {
               QStringLiteral("Insert effect Rain: 10 frames"));
 }
 
+// With nothing selected, the frames go at the end of the last sequence (a
+// larger cube's program has no frames between sequences), and the room line
+// counts them there: the table's rows are the sequence's and the frames'.
+TEST(EffectDialog, TheRoomOfALargerCubeCountsTheFramesWhereTheEditPutsThem) {
+    PlayerWindow window(chip::WallClock());
+    window.NewCube(8, chip::CubeTarget{chip::kUno, *chip::DefaultCubeWiring(chip::kUno, 8)});
+    window.Document().Select({});
+    EffectDialog* dialog = OpenDialog(window);
+    ASSERT_NE(dialog, nullptr);
+    dialog->ChooseEffect(QStringLiteral("rain"));
+    dialog->SetFrames(10);
+    const QString bytes = QString::number((1 + 10) * chip::CubeRowBytes(8));
+    EXPECT_TRUE(dialog->RoomText().startsWith(
+        QStringLiteral("the frames' table would then take %1 of").arg(bytes)))
+        << dialog->RoomText().toStdString();
+    dialog->accept();
+    const program::CubeProgram made = program::CubeProgramOf(window.Document().Content());
+    ASSERT_EQ(made.sequences.size(), 1u);
+    EXPECT_EQ(made.sequences[0].frames.size(), 10u);
+}
+
 // More frames of 8×8×8 than a table holds: the preview says so in one sentence,
 // the command line's, where the compiler failed at a line of the table.
 TEST(EffectDialog, APreviewOfMoreFramesThanTheTableHoldsSaysSo) {
