@@ -32,9 +32,12 @@ EffectRoom RoomOnChip(const program::Animation& after, const chip::Chip& chip) {
 }
 
 // The same of a larger cube's program: its table of frames, one row a frame
-// and a row a sequence, read within the first 64 KB of flash.
+// and a row a sequence, read within the first 64 KB of flash, and one object
+// of avr-gcc's whatever the flash.
 EffectRoom RoomOfCube(const program::Animation& after, const chip::Chip& chip) {
     const program::CubeProgram program = program::CubeProgramOf(after);
+    if (const std::optional<std::string> problem = chip::CubeTableProblem(program))
+        return {QString::fromStdString(*problem), false};
     const int bytes = chip::CubeTableRows(program) * chip::CubeRowBytes(program.size);
     const int room = std::min(static_cast<int>(chip.flashBytes), 65536);
     return {PlayerWindow::tr("the frames' table would then take %1 of the %2's %3 bytes of flash")

@@ -155,8 +155,9 @@ TEST(EffectDialog, TheRoomOfALargerCubeCountsTheFramesWhereTheEditPutsThem) {
     EXPECT_EQ(made.sequences[0].frames.size(), 10u);
 }
 
-// More frames of 8×8×8 than a table holds: the preview says so in one sentence,
-// the command line's, where the compiler failed at a line of the table.
+// More frames of 8×8×8 than a table holds: the room line and the preview say
+// so in one sentence, the command line's, where the compiler failed at a line
+// of the table.
 TEST(EffectDialog, APreviewOfMoreFramesThanTheTableHoldsSaysSo) {
     PlayerWindow window(chip::WallClock());
     window.NewCube(8, chip::CubeTarget{chip::kUno, *chip::DefaultCubeWiring(chip::kUno, 8)});
@@ -170,6 +171,9 @@ TEST(EffectDialog, APreviewOfMoreFramesThanTheTableHoldsSaysSo) {
         program.sequences[0].frames.push_back({cells, 100});
     const std::optional<std::string> refused = chip::CubeTableProblem(program);
     ASSERT_TRUE(refused.has_value());
+    // The room line says why the frames do not go in, before they are inserted.
+    EXPECT_EQ(dialog->RoomText().toStdString(), *refused);
+    EXPECT_FALSE(dialog->Fits());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->ProblemText().isEmpty(); }, 20000));
     EXPECT_EQ(dialog->ProblemText().toStdString(), *refused);
     EXPECT_FALSE(dialog->Previewing());
